@@ -1,0 +1,41 @@
+// The program's forms by name: loads, shows, hides and unloads the two boards,
+// and holds the menu form from its first use to the end of the program.
+#pragma once
+
+#include <array>
+#include <memory>
+
+class Board;
+class Platform;
+class frmmenu;
+
+enum class BoardName { Coin, coin1 };
+
+class Forms
+{
+public:
+    explicit Forms(Platform &platform);
+    ~Forms();
+    Forms(const Forms &) = delete;
+    Forms &operator=(const Forms &) = delete;
+
+    // Every load makes a new board and runs its Form_Load before anything is shown.
+    void Load(BoardName name);
+    // Loads the board first when none is loaded under that name.
+    void Show(BoardName name);
+    void Hide(BoardName name);
+    // The name stands for no board from here on; the old board goes once its handler is over.
+    void Unload(BoardName name);
+
+    // The board loaded under that name, or none.
+    Board *board(BoardName name) const;
+    frmmenu &menuForm();
+    Platform &platform() const { return m_platform; }
+
+private:
+    Board *&slot(BoardName name) { return m_boards[static_cast<int>(name)]; }
+
+    Platform &m_platform;
+    std::array<Board *, 2> m_boards {};
+    std::unique_ptr<frmmenu> m_menuForm;
+};

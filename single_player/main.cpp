@@ -1,0 +1,18 @@
+// Quibbet: take one to three coins a turn; whoever takes the last coin loses.
+#include "shared/forms.h"
+#include "shared/platform.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    // A menu command unloads the only board before it loads the next one.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QtPlatform platform;
+    Forms forms(platform);
+    forms.Load(BoardName::Coin);
+    forms.Show(BoardName::Coin);
+    return QApplication::exec();
+}

@@ -1,0 +1,421 @@
+// The single-player board, driven through its window with a scripted platform.
+#include "game.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+
+using Box = ScriptedPlatform::Box;
+
+class TestCoin : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void computerOpens_data();
+    void computerOpens();
+    void playerOpens();
+    void names_data();
+    void names();
+    void nameIsPlainText();
+    void pressBeforeAnyCoinIsRefused();
+    void limitOfThree();
+    void computersTurnIgnoresCoins();
+    void moveOnTheBoard_data();
+    void moveOnTheBoard();
+    void playerTakesLastCoin_data();
+    void playerTakesLastCoin();
+    void computerTakesLastCoin();
+    void enterActsAsTheButton();
+    void layout();
+    void coinCells();
+    void windowPictures();
+    void inertPlaces_data();
+    void inertPlaces();
+
+private:
+    // Loads and shows a board on which the player opens, then forgets the set-up's boxes.
+    static Coin *playerOpening(Game &game, const QString &name = QStringLiteral("Ann"));
+    // Leaves only these coins on the board, in the player's turn with a coin taken.
+    static void leaveCoins(Coin *coin, const QList<int> &coins);
+};
+
+Coin *TestCoin::playerOpening(Game &game, const QString &name)
+{
+    game.platform.answers = {name};
+    game.platform.fractions = {0.2};
+    game.start();
+    game.platform.clearRecord();
+    return game.coin();
+}
+
+void TestCoin::leaveCoins(Coin *coin, const QList<int> &coins)
+{
+    for (int index = 1; index <= 25; ++index) {
+        coin->Image1[index]->setVisible(coins.contains(index));
+        coin->Image1[index]->setEnabled(coins.contains(index));
+    }
+    coin->CoinsLeft = qint16(coins.size());
+}
+
+void TestCoin::computerOpens_data()
+{
+    QTest::addColumn<double>("r");
+    QTest::addColumn<QList<int>>("taken");
+    QTest::newRow("d = 1") << 0.0 << QList<int> {1, 2, 3};
+    QTest::newRow("d = 2") << 0.4 << QList<int> {1, 2};
+    QTest::newRow("d = 3") << 0.99 << QList<int> {1};
+}
+
+void TestCoin::computerOpens()
+{
+    QFETCH(double, r);
+    QFETCH(QList<int>, taken);
+    Game game;
+    game.platform.answers = {QStringLiteral("Ann")};
+    game.platform.fractions = {0.5, r};
+    game.forms.Load(BoardName::Coin);
+
+    // The whole opening move is made before the board is first shown.
+    Coin *coin = game.coin();
+    QVERIFY(!coin->isVisible());
+    QCOMPARE(game.platform.boxes, (QList<Box> {{"Start", "Computer plays first"}}));
+    QCOMPARE(game.platform.beeps, 25);
+    QCOMPARE(coin->CoinsLeft, 25 - taken.size());
+    for (int index = 1; index <= 25; ++index)
+        QCOMPARE(coin->Image1[index]->isHidden(), taken.contains(index));
+    QCOMPARE(coin->Label1->text(), QStringLiteral("Computer is thinking..."));
+    QVERIFY(coin->Timer1->isActive());
+    QCOMPARE(coin->PickState, 0);
+
+    game.forms.Show(BoardName::Coin);
+    QTRY_COMPARE(coin->Label1->text(), QStringLiteral("Ann's turn"));
+    QCOMPARE(game.platform.beeps, 26);
+    QVERIFY(!coin->Timer1->isActive());
+
+    // The opening press skipped the pick test; the player's first press does not.
+    pressEnter(coin);
+    QCOMPARE(game.platform.boxes.last(), (Box {"Warning", "Take atleast one!"}));
+    QCOMPARE(coin->CoinsLeft, 25 - taken.size());
+}
+
+void TestCoin::playerOpens()
+{
+    Game game;
+    game.platform.answers = {QStringLiteral("Ann")};
+    game.platform.fractions = {std::nextafter(0.5, 0.0)};
+    game.start();
+    Coin *coin = game.coin();
+    QCOMPARE(game.platform.prompts, (QList<Box> {{"Welcome", "Enter Your Name"}}));
+    QCOMPARE(game.platform.boxes, (QList<Box> {{"Start", "Ann plays first"}}));
+    QCOMPARE(game.platform.reseeds, 1);
+    QCOMPARE(coin->FirstMover, 1);
+    QCOMPARE(coin->CoinsLeft, 25);
+    QCOMPARE(coinsShown(coin), 25);
+    QCOMPARE(coin->Label1->text(), QStringLiteral("Ann's turn"));
+    QCOMPARE(shownCaption(coin->Command1), QStringLiteral("Next Turn >>"));
+    QVERIFY(!coin->Timer1->isActive());
+    QCOMPARE(game.platform.beeps, 0);
+    QCOMPARE(Module1::ComputerName, QStringLiteral("Computer"));
+    QCOMPARE(Module1::NewGameMode, 0);
+}
+
+void TestCoin::names_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("empty") << QString() << QStringLiteral("Player");
+    QTest::newRow("blanks") << QStringLiteral("  ") << QStringLiteral("  ");
+    QTest::newRow("padded") << QStringLiteral(" Bo ") << QStringLiteral(" Bo ");
+}
+
+void TestCoin::names()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    Game game;
+    Coin *coin = playerOpening(game, typed);
+    QCOMPARE(coin->PlayerName, name);
+    QCOMPARE(coin->Label1->text(), name + QStringLiteral("'s turn"));
+}
+
+void TestCoin::nameIsPlainText()
+{
+    Game game;
+    const QString name = QStringLiteral("<b>Tom</b> & &Jerry");
+    game.platform.answers = {name};
+    game.platform.fractions = {0.0};
+    game.start();
+    QCOMPARE(game.platform.boxes.first().text, name + QStringLiteral(" plays first"));
+    QCOMPARE(game.coin()->Label1->textFormat(), Qt::PlainText);
+    QCOMPARE(game.coin()->Label1->text(), name + QStringLiteral("'s turn"));
+}
+
+void TestCoin::pressBeforeAnyCoinIsRefused()
+{
+    Game game;
+    Coin *coin = playerOpening(game);
+    for (int press = 0; press < 3; ++press)
+        QTest::mouseClick(coin->Command1, Qt::LeftButton);
+    QCOMPARE(game.platform.boxes, QList<Box>(3, {"Warning", "Take atleast one!"}));
+    QCOMPARE(game.platform.beeps, 0);
+    QCOMPARE(coin->CoinsLeft, 25);
+    QVERIFY(!coin->Timer1->isActive());
+    QCOMPARE(coin->Label1->text(), QStringLiteral("Ann's turn"));
+
+    clickCoin(coin, 7);
+    QTest::mouseClick(coin->Command1, Qt::LeftButton);
+    QVERIFY(coin->Timer1->isActive());
+    QCOMPARE(coin->Label1->text(), QStringLiteral("Computer is thinking..."));
+}
+
+void TestCoin::limitOfThree()
+{
+    Game game;
+    Coin *coin = playerOpening(game);
+    for (int index : {25, 24, 23, 22, 21})
+        clickCoin(coin, index);
+    QCOMPARE(game.platform.beeps, 3);
+    QCOMPARE(coin->CoinsLeft, 22);
+    QVERIFY(coin->Image1[23]->isHidden());
+    QVERIFY(!coin->Image1[22]->isHidden());
+    QVERIFY(!coin->Image1[21]->isHidden());
+    const Box refused {"Illegal Move", "Aha!Only a maximum of three at a time"};
+    QCOMPARE(game.platform.boxes, (QList<Box> {refused, refused}));
+    QCOMPARE(game.platform.events.mid(0, 5),
+             (QStringList {"beep", "beep", "beep", "box Illegal Move", "box Illegal Move"}));
+
+    // The refused clicks still let the turn pass, and the next turn has three again.
+    pressEnter(coin);
+    QCOMPARE(coin->CoinsLeft, 21);
+    QTRY_COMPARE(coin->TakenThisTurn, 0);
+    game.platform.clearRecord();
+    for (int index : {20, 19, 18, 17})
+        clickCoin(coin, index);
+    QCOMPARE(game.platform.beeps, 3);
+    QCOMPARE(game.platform.boxes, (QList<Box> {refused}));
+}
+
+void TestCoin::computersTurnIgnoresCoins()
+{
+    Game game;
+    Coin *coin = playerOpening(game);
+    clickCoin(coin, 25);
+    pressEnter(coin); // 24 left: the computer takes coins 1, 2 and 3
+    QCOMPARE(coin->CoinsLeft, 21);
+    QCOMPARE(coin->TakenThisTurn, -1);
+    game.platform.clearRecord();
+
+    clickCoin(coin, 10);
+    QVERIFY(!coin->Image1[10]->isHidden());
+    QCOMPARE(coin->PickState, 0);
+    QCOMPARE(game.platform.events, QStringList());
+
+    pressEnter(coin);
+    QCOMPARE(game.platform.boxes, (QList<Box> {{"Warning", "Take atleast one!"}}));
+    QCOMPARE(coin->CoinsLeft, 21); // the computer does not move twice
+
+    QTRY_COMPARE(coin->Label1->text(), QStringLiteral("Ann's turn"));
+    QCOMPARE(game.platform.events.last(), QStringLiteral("beep"));
+    clickCoin(coin, 10);
+    QVERIFY(coin->Image1[10]->isHidden());
+    QCOMPARE(coin->TakenThisTurn, 1);
+}
+
+void TestCoin::moveOnTheBoard_data()
+{
+    QTest::addColumn<QList<int>>("coins");
+    QTest::addColumn<QList<int>>("left");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("5, 9, 12, 20") << QList<int> {5, 9, 12, 20} << QList<int> {20} << 11;
+    QTest::newRow("1 and 7") << QList<int> {1, 7} << QList<int> {7} << 0;
+}
+
+void TestCoin::moveOnTheBoard()
+{
+    QFETCH(QList<int>, coins);
+    QFETCH(QList<int>, left);
+    QFETCH(int, beeps);
+    Game game;
+    Coin *coin = playerOpening(game);
+    clickCoin(coin, 25);
+    game.platform.clearRecord();
+    leaveCoins(coin, coins);
+
+    QTest::mouseClick(coin->Command1, Qt::LeftButton);
+    QCOMPARE(game.platform.beeps, beeps);
+    QCOMPARE(coin->CoinsLeft, left.size());
+    for (int index : coins)
+        QCOMPARE(coin->Image1[index]->isHidden(), !left.contains(index));
+    QTRY_COMPARE(game.platform.beeps, beeps + 1); // the tick's
+}
+
+void TestCoin::playerTakesLastCoin_data()
+{
+    QTest::addColumn<QList<int>>("coins");
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::newRow("first of the turn") << QList<int> {9} << QList<int> {9};
+    QTest::newRow("third of the turn") << QList<int> {4, 9, 16} << QList<int> {16, 4, 9};
+}
+
+void TestCoin::playerTakesLastCoin()
+{
+    QFETCH(QList<int>, coins);
+    QFETCH(QList<int>, clicks);
+    Game game;
+    Coin *coin = playerOpening(game);
+    leaveCoins(coin, coins);
+    Module1::ComputerName = QStringLiteral("Hal");
+
+    for (int index : clicks)
+        clickCoin(coin, index);
+    QCOMPARE(game.platform.boxes, (QList<Box> {{"End of Match", "You Lose! Hal wins!!"}}));
+    QCOMPARE(game.platform.events.last(), QStringLiteral("box End of Match"));
+    QCOMPARE(coin->CoinsLeft, 0);
+    QVERIFY(!coin->Command1->isEnabled());
+    QVERIFY(coin->Command1->isHidden());
+    QVERIFY(coin->Label1->isHidden());
+
+    game.platform.clearRecord();
+    pressEnter(coin);
+    QTest::qWait(600);
+    QCOMPARE(game.platform.events, QStringList());
+}
+
+void TestCoin::computerTakesLastCoin()
+{
+    Game game;
+    Coin *coin = playerOpening(game);
+    clickCoin(coin, 2);
+    leaveCoins(coin, {17});
+    game.platform.clearRecord();
+
+    pressEnter(coin);
+    QCOMPARE(game.platform.boxes, (QList<Box> {{"End of Match", "You Win!!"}}));
+    QCOMPARE(game.platform.beeps, 25);
+    QCOMPARE(coin->CoinsLeft, 0);
+    QVERIFY(!coin->Command1->isEnabled());
+    QVERIFY(coin->Command1->isHidden());
+    QVERIFY(coin->Label1->isHidden());
+
+    // The tick still comes, once, and the match stays over.
+    QTRY_COMPARE(game.platform.beeps, 26);
+    QVERIFY(!coin->Timer1->isActive());
+    QVERIFY(coin->Command1->isHidden());
+    QTest::qWait(600);
+    QCOMPARE(game.platform.beeps, 26);
+}
+
+void TestCoin::enterActsAsTheButton()
+{
+    Game game;
+    Coin *coin = playerOpening(game);
+    QSignalSpy clicks(coin->Command1, &QPushButton::clicked);
+    pressEnter(coin);
+    QTest::keyClick(coin->windowHandle(), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(clicks.size(), 2);
+    QCOMPARE(game.platform.boxes.size(), 2);
+
+    coin->Command1->setEnabled(false);
+    pressEnter(coin);
+    coin->Command1->setEnabled(true);
+    coin->Command1->hide();
+    pressEnter(coin);
+    QCOMPARE(clicks.size(), 2);
+}
+
+void TestCoin::layout()
+{
+    Game game;
+    Coin *coin = playerOpening(game);
+    QCOMPARE(coin->size(), QSize(461, 354));
+    QVERIFY(coin->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(coin->windowTitle(), QStringLiteral("Quibbet"));
+    QCOMPARE(coin->Command1->geometry(), QRect(39, 312, 158, 28));
+    QCOMPARE(coin->Label1->geometry(), QRect(13, 199, 209, 145));
+    QCOMPARE(coin->Image5->geometry(), QRect(10, 44, 123, 37));
+    QCOMPARE(coin->Image3->geometry(), QRect(436, 1, 23, 24));
+    QCOMPARE(coin->Image2->geometry(), QRect(410, 2, 25, 25));
+    QCOMPARE(coin->Image4->geometry(), QRect(384, 1, 25, 25));
+    QCOMPARE(coin->Timer1->interval(), 500);
+
+    // The button is drawn over the label's lowest part.
+    QCOMPARE(coin->childAt(100, 320), coin->Command1);
+    QCOMPARE(coin->childAt(100, 250), coin->Label1);
+
+    QCOMPARE(coin->Label1->font().pixelSize(), 27);
+    QVERIFY(coin->Label1->font().bold());
+    QCOMPARE(coin->Label1->palette().color(QPalette::Window), QColor(255, 255, 0));
+    QCOMPARE(coin->Label1->palette().color(QPalette::WindowText), QColor(0, 192, 0));
+    QVERIFY(coin->Label1->autoFillBackground());
+    QCOMPARE(coin->Command1->font().pixelSize(), 16);
+    QVERIFY(!coin->Command1->font().bold());
+    QCOMPARE(coin->focusWidget(), coin->Command1);
+}
+
+void TestCoin::coinCells()
+{
+    // The grid as the board shows it: rows from the top, columns from the left.
+    const int columns[] = {240, 296, 352, 408};
+    const int rows[] = {32, 88, 144, 196, 252, 308};
+    const int grid[6][4] = {{9, 10, 7, 11}, {19, 20, 12, 13}, {23, 22, 25, 21},
+                            {2, 3, 6, 8},   {14, 15, 4, 5},   {16, 17, 18, 24}};
+    QMap<int, QPoint> cells {{1, {181, 141}}};
+    for (int row = 0; row < 6; ++row)
+        for (int column = 0; column < 4; ++column)
+            cells[grid[row][column]] = {columns[column], rows[row]};
+    cells[5].ry() -= 8;
+
+    Game game;
+    Coin *coin = playerOpening(game);
+    QCOMPARE(cells.size(), 25);
+    for (auto cell = cells.cbegin(); cell != cells.cend(); ++cell)
+        QCOMPARE(coin->Image1[cell.key()]->geometry(), QRect(cell.value(), QSize(39, 38)));
+}
+
+void TestCoin::windowPictures()
+{
+    Game game;
+    Coin *coin = playerOpening(game);
+    clickAt(coin, coin->Image2->geometry().center());
+    QCOMPARE(game.platform.events, QStringList());
+    QVERIFY(!(coin->windowState() & Qt::WindowMinimized));
+
+    clickCoin(coin, 3);
+    pressEnter(coin);
+    clickAt(coin, coin->Image4->geometry().center());
+    QVERIFY(coin->windowState() & Qt::WindowMinimized);
+    QVERIFY(coin->Timer1->isActive()); // the match goes on while minimised
+    QCOMPARE(game.platform.ends, 0);
+
+    clickAt(coin, coin->Image3->geometry().center());
+    QCOMPARE(game.platform.ends, 1);
+    QCOMPARE(game.platform.boxes, QList<Box>());
+}
+
+void TestCoin::inertPlaces_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::newRow("title bar") << QPoint(200, 10);
+    QTest::newRow("frame") << QPoint(1, 200);
+    QTest::newRow("cream") << QPoint(150, 150);
+    QTest::newRow("label") << QPoint(50, 220);
+}
+
+void TestCoin::inertPlaces()
+{
+    QFETCH(QPoint, point);
+    Game game;
+    Coin *coin = playerOpening(game);
+    const QPoint place = coin->pos();
+    clickAt(coin, point);
+    QTest::mousePress(coin->windowHandle(), Qt::LeftButton, {}, point);
+    QTest::mouseMove(coin->windowHandle(), point + QPoint(40, 30));
+    QTest::mouseRelease(coin->windowHandle(), Qt::LeftButton, {}, point + QPoint(40, 30));
+    QCOMPARE(coin->pos(), place);
+    QCOMPARE(game.platform.events, QStringList());
+    QCOMPARE(coin->CoinsLeft, 25);
+}
+
+QTEST_MAIN(TestCoin)
+#include "tst_coin.moc"

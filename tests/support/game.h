@@ -1,0 +1,130 @@
+// A whole game for widget tests: the real forms on a scripted platform, with
+// helpers that click as a player does, through the window.
+#pragma once
+
+#include "menu/frmmenu.h"
+#include "scriptedplatform.h"
+#include "shared/board.h"
+#include "shared/forms.h"
+#include "shared/module1.h"
+#include "shared/picture.h"
+#include "single_player/coin.h"
+#include "two_player/coin1.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+struct Game
+{
+    Game()
+    {
+        Module1::NewGameMode = 0;
+        Module1::ComputerName.clear();
+    }
+    ~Game() { flushUnloaded(); }
+
+    // Starts the program as main() does: loads and shows the single-player board.
+    void start()
+    {
+        forms.Load(BoardName::Coin);
+        forms.Show(BoardName::Coin);
+    }
+
+    Coin *coin() const { return qobject_cast<Coin *>(forms.board(BoardName::Coin)); }
+    coin1 *twoPlayer() const { return qobject_cast<coin1 *>(forms.board(BoardName::coin1)); }
+    Board *shown() const
+    {
+        for (BoardName name : {BoardName::Coin, BoardName::coin1})
+            if (Board *board = forms.board(name); board && board->isVisible())
+                return board;
+        return nullptr;
+    }
+    int loadedBoards() const
+    {
+        return (forms.board(BoardName::Coin) ? 1 : 0) + (forms.board(BoardName::coin1) ? 1 : 0);
+    }
+
+    // Destroys unloaded boards, as the event loop does once the command is over.
+    static void flushUnloaded()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    ScriptedPlatform platform;
+    Forms forms {platform};
+};
+
+// A left click at a point of the board, delivered through its window so that it
+// reaches whatever control lies there (or the board itself).
+inline void clickAt(Board *board, QPoint point)
+{
+    QTest::mouseClick(board->windowHandle(), Qt::LeftButton, {}, point);
+}
+
+inline void clickCoin(Board *board, int index)
+{
+    QWidget *picture = board->Image1[index];
+    clickAt(board, picture->geometry().center());
+}
+
+inline void pressEnter(Board *board)
+{
+    QTest::keyClick(board->windowHandle(), Qt::Key_Return);
+}
+
+// The caption as the player reads it; fails the test where an '&' would mark an access key.
+inline QString shownCaption(const QAbstractButton *button)
+{
+    if (!QKeySequence::mnemonic(button->text()).isEmpty())
+        return QStringLiteral("<access key in '%1'>").arg(button->text());
+    return QString(button->text()).replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+// How many coins are still shown and enabled.
+inline int coinsShown(const Board *board)
+{
+    int count = 0;
+    for (int index = 1; index <= 25; ++index)
+        count += board->Image1[index]->isEnabled() && !board->Image1[index]->isHidden();
+    return count;
+}
+
+// Opens the board's File menu with a click on its Menu picture and, while it is
+// open, runs `inMenu` with it (to choose an item, or close it). Returns the menu seen.
+inline QMenu *withMenu(Board *board, const std::function<void(QMenu *)> &inMenu)
+{
+    QMenu *seen = nullptr;
+    QTimer poll; // waits for the popup's own event loop
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            poll.stop();
+            seen = menu;
+            inMenu(menu);
+        }
+    });
+    poll.start();
+    clickAt(board, board->Image5->geometry().center());
+    poll.stop();
+    return seen;
+}
+
+// Chooses an item, by name, from the board's File menu with a left click.
+inline QMenu *choose(Board *board, const char *item)
+{
+    return withMenu(board, [item](QMenu *menu) {
+        QAction *action = menu->findChild<QAction *>(QString::fromLatin1(item));
+        if (action)
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        else
+            menu->close();
+    });
+}
