@@ -40,37 +40,50 @@ QFont labelFont()
 Board::Board(const BoardDesign &design, Forms &forms)
     : m_forms(forms)
     , m_platform(forms.platform())
-    , m_background(sharedPicture(QString::fromLatin1(design.background)))
+    , m_background(forms.picture(QString::fromLatin1(design.background)))
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Quibbet"));
     setFixedSize(windowSize);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
+    makeTurnLabel(design.label1);
+    makeTurnButton(
+        design.command1); // after the label, so that it lies over the label's lowest part
+    makePictures(design.coinCells);
+}
+
+void Board::makeTurnLabel(const QRect &place)
+{
     Label1 = new TurnLabel(QStringLiteral("Player 1's Turn "), this);
-    Label1->setGeometry(design.label1);
+    Label1->setGeometry(place);
     Label1->setFont(labelFont());
     QPalette palette = Label1->palette();
     palette.setColor(QPalette::Window, QColor(255, 255, 0));
     palette.setColor(QPalette::WindowText, QColor(0, 192, 0));
     Label1->setPalette(palette);
+}
 
-    // Made after the label, so that it lies over the label's lowest part.
+void Board::makeTurnButton(const QRect &place)
+{
     Command1 = new QPushButton(this);
     setCaption(Command1, QStringLiteral("Next Turn >>"));
-    Command1->setGeometry(design.command1);
+    Command1->setGeometry(place);
     Command1->setFont(buttonFont());
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+}
 
-    Image5 = new Picture(QStringLiteral(":/assets/menu.bmp"), {10, 44}, this);
+void Board::makePictures(const std::array<QPoint, 25> &coinCells)
+{
+    Image5 = new Picture(m_forms.picture(QStringLiteral(":/assets/menu.bmp")), {10, 44}, this);
+    const QPixmap coin = m_forms.picture(QStringLiteral(":/assets/coin.bmp"));
     for (qint16 index = 1; index <= BoardRules::CoinCount; ++index) {
-        Image1[index]
-            = new Picture(QStringLiteral(":/assets/coin.bmp"), design.coinCells[index - 1], this);
+        Image1[index] = new Picture(coin, coinCells[index - 1], this);
         connect(Image1[index], &Picture::clicked, this, [this, index] { Image1_Click(index); });
     }
-    Image3 = new Picture(QStringLiteral(":/assets/close.bmp"), {436, 1}, this);
-    Image2 = new Picture(QStringLiteral(":/assets/restore.bmp"), {410, 2}, this);
-    Image4 = new Picture(QStringLiteral(":/assets/minimise.bmp"), {384, 1}, this);
+    Image3 = new Picture(m_forms.picture(QStringLiteral(":/assets/close.bmp")), {436, 1}, this);
+    Image2 = new Picture(m_forms.picture(QStringLiteral(":/assets/restore.bmp")), {410, 2}, this);
+    Image4 = new Picture(m_forms.picture(QStringLiteral(":/assets/minimise.bmp")), {384, 1}, this);
     connect(Image3, &Picture::clicked, this, &Board::Image3_Click);
     connect(Image4, &Picture::clicked, this, [this] { Image4_Click(0); });
     connect(Image5, &Picture::clicked, this, &Board::Image5_Click);

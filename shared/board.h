@@ -72,6 +72,10 @@ protected:
     Platform &m_platform;
 
 private:
+    void makeTurnLabel(const QRect &place);
+    void makeTurnButton(const QRect &place);
+    void makePictures(const std::array<QPoint, 25> &coinCells);
+
     QPixmap m_background;
     bool m_placed = false;
 };

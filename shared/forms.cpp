@@ -49,6 +49,14 @@ Board *Forms::board(BoardName name) const
     return m_boards[static_cast<int>(name)];
 }
 
+QPixmap Forms::picture(const QString &path)
+{
+    auto found = m_pictures.find(path);
+    if (found == m_pictures.end())
+        found = m_pictures.insert(path, QPixmap(path));
+    return *found;
+}
+
 frmmenu &Forms::menuForm()
 {
     if (!m_menuForm)

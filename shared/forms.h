@@ -2,6 +2,10 @@
 // and holds the menu form from its first use to the end of the program.
 #pragma once
 
+#include <QHash>
+#include <QPixmap>
+#include <QString>
+
 #include <array>
 #include <memory>
 
@@ -30,6 +34,8 @@ public:
     // The board loaded under that name, or none.
     Board *board(BoardName name) const;
     frmmenu &menuForm();
+    // The picture at a resource path, decoded at its first use and shared from then on.
+    QPixmap picture(const QString &path);
     Platform &platform() const { return m_platform; }
 
 private:
@@ -38,4 +44,5 @@ private:
     Platform &m_platform;
     std::array<Board *, 2> m_boards {};
     std::unique_ptr<frmmenu> m_menuForm;
+    QHash<QString, QPixmap> m_pictures;
 };

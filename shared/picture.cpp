@@ -2,21 +2,10 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmapCache>
 
-QPixmap sharedPicture(const QString &path)
-{
-    QPixmap pixmap;
-    if (!QPixmapCache::find(path, &pixmap)) {
-        pixmap.load(path);
-        QPixmapCache::insert(path, pixmap);
-    }
-    return pixmap;
-}
-
-Picture::Picture(const QString &path, QPoint topLeft, QWidget *parent)
+Picture::Picture(const QPixmap &pixmap, QPoint topLeft, QWidget *parent)
     : QWidget(parent)
-    , m_pixmap(sharedPicture(path))
+    , m_pixmap(pixmap)
 {
     setGeometry(QRect(topLeft, m_pixmap.size()));
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -4,15 +4,12 @@
 #include <QPixmap>
 #include <QWidget>
 
-// Decodes the picture at a resource path once and shares it with every control that shows it.
-QPixmap sharedPicture(const QString &path);
-
 class Picture : public QWidget
 {
     Q_OBJECT
 
 public:
-    Picture(const QString &path, QPoint topLeft, QWidget *parent);
+    Picture(const QPixmap &pixmap, QPoint topLeft, QWidget *parent);
 
 signals:
     // A left press and release on the picture, as a click on a button.
