@@ -1,9 +1,518 @@
+// The two-player board, driven through its window with a scripted platform.
 #include "game.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+
+using Box = ScriptedPlatform::Box;
+
+namespace {
+
+const Box noCoinTaken {"Illegal Move", "Take atleast one Coin"};
+const Box overThree {"Illegal Move", "Aha!Only a maximum of three at a time"};
+
+// What the players read: the turn label, then the turn button.
+QStringList captions(const Board *board)
+{
+    return {board->Label1->text(), shownCaption(board->Command1)};
+}
+
+QStringList turnOf(const QString &onMove, const QString &next)
+{
+    return {onMove + QStringLiteral("'s turn"), QStringLiteral("Give turn to ") + next};
+}
+
+} // namespace
 
 class TestCoin1 : public QObject
 {
     Q_OBJECT
+
+private slots:
+    void setUp_data();
+    void setUp();
+    void setUpThroughTheMenu();
+    void standByLoad();
+    void fullMatchOneCoinPerTurn();
+    void handOversSwapTheTurn();
+    void handOverWithoutCoin_data();
+    void handOverWithoutCoin();
+    void limitOfThree();
+    void lastCoinOfTheMatch_data();
+    void lastCoinOfTheMatch();
+    void namesArePlainText();
+    void window();
+    void coinCells();
+    void windowPictures_data();
+    void windowPictures();
+    void menuPicture();
+    void enterActsAsTheButton();
+
+private:
+    // Loads and shows a board for these two names, then forgets the set-up's boxes.
+    static coin1 *newMatch(Game &game, const QString &first = QStringLiteral("Ann"),
+                           const QString &second = QStringLiteral("Bob"));
+    // Clicks the highest-numbered coins still on the board.
+    static void takeCoins(coin1 *board, int count);
+    static void handOver(coin1 *board);
+    // Plays whole turns, taking that many coins in each and handing over.
+    static void playTurns(coin1 *board, const QList<int> &turns);
 };
+
+coin1 *TestCoin1::newMatch(Game &game, const QString &first, const QString &second)
+{
+    game.platform.answers = {first, second};
+    game.forms.Load(BoardName::coin1);
+    game.forms.Show(BoardName::coin1);
+    game.platform.clearRecord();
+    return game.twoPlayer();
+}
+
+void TestCoin1::takeCoins(coin1 *board, int count)
+{
+    for (int index = 25; index >= 1 && count > 0; --index) {
+        if (!board->Image1[index]->isHidden()) {
+            clickCoin(board, index);
+            --count;
+        }
+    }
+}
+
+void TestCoin1::handOver(coin1 *board)
+{
+    clickAt(board, board->Command1->geometry().center());
+}
+
+void TestCoin1::playTurns(coin1 *board, const QList<int> &turns)
+{
+    for (int coins : turns) {
+        takeCoins(board, coins);
+        handOver(board);
+    }
+}
+
+void TestCoin1::setUp_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("typed") << 0 << QStringList {"Ann", "Bob"} << "Ann"
+                           << "Bob";
+    QTest::newRow("both empty") << 0 << QStringList {"", ""} << "Player 1"
+                                << "Player 2";
+    QTest::newRow("both cancelled") << 0 << QStringList {} << "Player 1"
+                                    << "Player 2";
+    QTest::newRow("first empty") << 0 << QStringList {"", "Bob"} << "Player 1"
+                                 << "Bob";
+    QTest::newRow("second empty") << 0 << QStringList {"Ann", ""} << "Ann"
+                                  << "Player 2";
+    QTest::newRow("blanks") << 0 << QStringList {"  ", " "} << "  "
+                            << " ";
+    QTest::newRow("same name") << 0 << QStringList {"Ann", "Ann"} << "Ann"
+                               << "Ann";
+    QTest::newRow("mode 2") << 2 << QStringList {"Ann", "Bob"} << "Ann"
+                            << "Bob";
+}
+
+void TestCoin1::setUp()
+{
+    QFETCH(int, mode);
+    QFETCH(QStringList, answers);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    Game game;
+    Module1::NewGameMode = qint16(mode);
+    game.platform.answers = answers;
+    game.forms.Load(BoardName::coin1);
+    game.forms.Show(BoardName::coin1);
+
+    coin1 *board = game.twoPlayer();
+    QCOMPARE(
+        game.platform.prompts,
+        (QList<Box> {{"Welcome", "Enter Player1's Name"}, {"Welcome", "Enter Player2's Name"}}));
+    // Player 1 always opens: no box says who starts.
+    QCOMPARE(game.platform.events, (QStringList {"input Welcome", "input Welcome"}));
+    QCOMPARE(board->Player1Name, first);
+    QCOMPARE(board->Player2Name, second);
+    QCOMPARE(captions(board), turnOf(first, second));
+    QCOMPARE(board->CoinsLeft, 25);
+    QCOMPARE(board->TurnCount, 0);
+    QCOMPARE(board->TakenThisTurn, 0);
+    QCOMPARE(coinsShown(board), 25);
+    QCOMPARE(Module1::NewGameMode, 0);
+    QVERIFY(board->isVisible());
+    QVERIFY(board->Command1->isVisible() && board->Command1->isEnabled());
+    QVERIFY(board->Label1->isVisible());
+}
+
+void TestCoin1::setUpThroughTheMenu()
+{
+    Game game;
+    game.platform.answers = {QStringLiteral("Cy")};
+    game.platform.fractions = {0.2};
+    game.start();
+    game.platform.clearRecord();
+    game.platform.answers = {QStringLiteral("Ann"), QStringLiteral("Bob")};
+    choose(game.coin(), "two1");
+
+    coin1 *board = game.twoPlayer();
+    QVERIFY(board);
+    QCOMPARE(game.shown(), board);
+    QCOMPARE(
+        game.platform.prompts,
+        (QList<Box> {{"Welcome", "Enter Player1's Name"}, {"Welcome", "Enter Player2's Name"}}));
+    QCOMPARE(game.platform.events, (QStringList {"input Welcome", "input Welcome"}));
+    QCOMPARE(captions(board), turnOf("Ann", "Bob"));
+    QCOMPARE(board->CoinsLeft, 25);
+    QCOMPARE(board->TurnCount, 0);
+    // Centred on the screen, to the pixel that an odd margin allows.
+    const QRect place = board->geometry();
+    const QRect screen = board->screen()->geometry();
+    QVERIFY(qAbs((place.left() - screen.left()) - (screen.right() - place.right())) <= 1);
+    QVERIFY(qAbs((place.top() - screen.top()) - (screen.bottom() - place.bottom())) <= 1);
+}
+
+void TestCoin1::standByLoad()
+{
+    Game game;
+    Module1::NewGameMode = 1;
+    game.platform.answers = {QStringLiteral("Ann"), QStringLiteral("Bob")};
+    game.forms.Load(BoardName::coin1);
+
+    coin1 *board = game.twoPlayer();
+    QCOMPARE(game.platform.events, QStringList());
+    QCOMPARE(game.platform.answers.size(), 2);
+    QCOMPARE(shownCaption(board->Command1), QStringLiteral("Next Turn >>"));
+    QCOMPARE(board->Label1->text(), QStringLiteral("Player 1's Turn "));
+    QCOMPARE(board->CoinsLeft, 0);
+    QCOMPARE(board->TurnCount, 0);
+    QVERIFY(board->Player1Name.isEmpty() && board->Player2Name.isEmpty());
+    QCOMPARE(Module1::NewGameMode, 0);
+    QVERIFY(!board->isVisible());
+}
+
+void TestCoin1::fullMatchOneCoinPerTurn()
+{
+    Game game;
+    coin1 *board = newMatch(game);
+    for (int turn = 0; turn < 24; ++turn)
+        playTurns(board, {1});
+    QCOMPARE(board->TurnCount, 24);
+    QCOMPARE(game.platform.boxes, QList<Box>());
+    QCOMPARE(captions(board), turnOf("Ann", "Bob"));
+
+    takeCoins(board, 1); // Ann takes the 25th coin and loses
+    QCOMPARE(game.platform.boxes, (QList<Box> {{"End of Match", "Bob wins!!"}}));
+    QCOMPARE(game.platform.events.last(), QStringLiteral("box End of Match"));
+    QCOMPARE(game.platform.beeps, 25);
+    QCOMPARE(board->CoinsLeft, 0);
+    QCOMPARE(coinsShown(board), 0);
+    QCOMPARE(board->TurnCount, 24);
+    QVERIFY(!board->Command1->isEnabled());
+    QVERIFY(board->Command1->isHidden());
+    QVERIFY(board->Label1->isHidden());
+
+    game.platform.clearRecord();
+    pressEnter(board);
+    handOver(board);
+    QCOMPARE(game.platform.events, QStringList());
+    QCOMPARE(board->TurnCount, 24);
+
+    // The Menu picture still works once the match is over.
+    QMenu *menu = withMenu(board, [](QMenu *open) { open->close(); });
+    QVERIFY(menu);
+    QCOMPARE(menu->objectName(), QStringLiteral("file2"));
+}
+
+void TestCoin1::handOversSwapTheTurn()
+{
+    Game game;
+    coin1 *board = newMatch(game);
+    const QList<int> turns {1, 2, 3, 2, 1};
+    int taken = 0;
+    for (int turn = 0; turn < turns.size(); ++turn) {
+        game.platform.clearRecord();
+        playTurns(board, {turns[turn]});
+        taken += turns[turn];
+        QCOMPARE(game.platform.events, QStringList(turns[turn], QStringLiteral("beep")));
+        QCOMPARE(board->TurnCount, turn + 1);
+        QCOMPARE(board->TakenThisTurn, 0);
+        QCOMPARE(board->CoinsLeft, 25 - taken);
+        QCOMPARE(coinsShown(board), 25 - taken);
+        QCOMPARE(captions(board), turn % 2 == 0 ? turnOf("Bob", "Ann") : turnOf("Ann", "Bob"));
+    }
+}
+
+void TestCoin1::handOverWithoutCoin_data()
+{
+    QTest::addColumn<QList<int>>("before");
+    QTest::addColumn<bool>("byEnter");
+    QTest::newRow("at the start, button") << QList<int> {} << false;
+    QTest::newRow("at the start, Enter") << QList<int> {} << true;
+    QTest::newRow("after a hand-over, button") << QList<int> {2} << false;
+    QTest::newRow("after two hand-overs, Enter") << QList<int> {1, 3} << true;
+}
+
+void TestCoin1::handOverWithoutCoin()
+{
+    QFETCH(QList<int>, before);
+    QFETCH(bool, byEnter);
+    Game game;
+    coin1 *board = newMatch(game);
+    playTurns(board, before);
+    const QStringList shown = captions(board);
+    const qint16 turnCount = board->TurnCount;
+    const qint16 coinsLeft = board->CoinsLeft;
+    game.platform.clearRecord();
+
+    for (int press = 0; press < 2; ++press)
+        byEnter ? pressEnter(board) : handOver(board);
+    QCOMPARE(game.platform.boxes, (QList<Box> {noCoinTaken, noCoinTaken}));
+    QCOMPARE(game.platform.beeps, 0);
+    QCOMPARE(board->TurnCount, turnCount);
+    QCOMPARE(board->TakenThisTurn, 0);
+    QCOMPARE(board->CoinsLeft, coinsLeft);
+    QCOMPARE(captions(board), shown);
+
+    takeCoins(board, 1);
+    byEnter ? pressEnter(board) : handOver(board);
+    QCOMPARE(board->TurnCount, turnCount + 1);
+    QCOMPARE(game.platform.boxes.size(), 2);
+}
+
+void TestCoin1::limitOfThree()
+{
+    Game game;
+    coin1 *board = newMatch(game);
+    for (int index : {25, 24, 23, 22, 21})
+        clickCoin(board, index);
+    QCOMPARE(game.platform.events,
+             (QStringList {"beep", "beep", "beep", "box Illegal Move", "box Illegal Move"}));
+    QCOMPARE(game.platform.boxes, (QList<Box> {overThree, overThree}));
+    QCOMPARE(board->CoinsLeft, 22);
+    QVERIFY(board->Image1[23]->isHidden() && !board->Image1[23]->isEnabled());
+    for (int index : {22, 21})
+        QVERIFY(!board->Image1[index]->isHidden() && board->Image1[index]->isEnabled());
+
+    // The refused clicks still let the turn pass, and the next player has three again.
+    handOver(board);
+    QCOMPARE(board->TurnCount, 1);
+    QCOMPARE(board->TakenThisTurn, 0);
+    QCOMPARE(captions(board), turnOf("Bob", "Ann"));
+    game.platform.clearRecord();
+    for (int index : {20, 19, 18, 17})
+        clickCoin(board, index);
+    QCOMPARE(game.platform.beeps, 3);
+    QCOMPARE(game.platform.boxes, (QList<Box> {overThree}));
+    QCOMPARE(board->CoinsLeft, 19);
+    QVERIFY(!board->Image1[17]->isHidden());
+}
+
+void TestCoin1::lastCoinOfTheMatch_data()
+{
+    QTest::addColumn<QList<int>>("turns"); // whole turns played first
+    QTest::addColumn<int>("lastTurn"); // coins taken in the last turn
+    QTest::addColumn<QString>("winner");
+    QTest::newRow("Ann, first coin") << QList<int> {3, 3, 3, 3, 3, 3, 3, 3} << 1 << "Bob";
+    QTest::newRow("Ann, second coin") << QList<int> {3, 3, 3, 3, 3, 3, 3, 2} << 2 << "Bob";
+    QTest::newRow("Ann, third coin") << QList<int> {3, 3, 3, 3, 3, 3, 2, 2} << 3 << "Bob";
+    QTest::newRow("Bob, first coin") << QList<int> {3, 3, 3, 3, 3, 3, 3, 2, 1} << 1 << "Ann";
+    QTest::newRow("Bob, second coin") << QList<int> {3, 3, 3, 3, 3, 3, 3, 1, 1} << 2 << "Ann";
+    QTest::newRow("Bob, third coin") << QList<int> {3, 3, 3, 3, 3, 3, 2, 1, 1} << 3 << "Ann";
+}
+
+void TestCoin1::lastCoinOfTheMatch()
+{
+    QFETCH(QList<int>, turns);
+    QFETCH(int, lastTurn);
+    QFETCH(QString, winner);
+    Game game;
+    coin1 *board = newMatch(game);
+    playTurns(board, turns);
+    QCOMPARE(board->CoinsLeft, lastTurn);
+    QCOMPARE(board->TurnCount, turns.size());
+
+    // The turn cannot pass without a coin, however few are left.
+    game.platform.clearRecord();
+    handOver(board);
+    QCOMPARE(game.platform.boxes, (QList<Box> {noCoinTaken}));
+
+    game.platform.clearRecord();
+    takeCoins(board, lastTurn - 1);
+    QCOMPARE(game.platform.boxes, QList<Box>());
+    takeCoins(board, 1);
+    QCOMPARE(game.platform.boxes, (QList<Box> {{"End of Match", winner + " wins!!"}}));
+    QCOMPARE(game.platform.events.mid(lastTurn - 1), (QStringList {"beep", "box End of Match"}));
+    QCOMPARE(board->CoinsLeft, 0);
+    QCOMPARE(board->TurnCount, turns.size());
+    QVERIFY(!board->Command1->isEnabled());
+    QVERIFY(board->Command1->isHidden());
+    QVERIFY(board->Label1->isHidden());
+}
+
+void TestCoin1::namesArePlainText()
+{
+    const QString first = QStringLiteral("<b>Tom</b> & &Jerry");
+    const QString second = QStringLiteral("A&B <i>x</i>&&");
+    Game game;
+    coin1 *board = newMatch(game, first, second);
+    QCOMPARE(board->Label1->textFormat(), Qt::PlainText);
+    QCOMPARE(captions(board), turnOf(first, second));
+
+    playTurns(board, {1});
+    QCOMPARE(captions(board), turnOf(second, first));
+
+    playTurns(board, {3, 3, 3, 3, 3, 3, 3});
+    takeCoins(board, 3); // the first player takes the last coin
+    QCOMPARE(game.platform.boxes, (QList<Box> {{"End of Match", second + " wins!!"}}));
+}
+
+void TestCoin1::window()
+{
+    Game game;
+    coin1 *board = newMatch(game);
+    QCOMPARE(board->size(), QSize(461, 354));
+    QVERIFY(board->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(board->windowTitle(), QStringLiteral("Quibbet"));
+    QCOMPARE(board->Command1->geometry(), QRect(22, 310, 206, 28));
+    QCOMPARE(board->Label1->geometry(), QRect(12, 197, 222, 145));
+    QCOMPARE(board->Image5->geometry(), QRect(10, 44, 123, 37));
+    QCOMPARE(board->Image4->geometry(), QRect(384, 1, 25, 25));
+    QCOMPARE(board->Image2->geometry(), QRect(410, 2, 25, 25));
+    QCOMPARE(board->Image3->geometry(), QRect(436, 1, 23, 24));
+
+    // The button is drawn over the label's lowest part, the label shows around it.
+    QCOMPARE(board->childAt(22, 310), board->Command1);
+    QCOMPARE(board->childAt(227, 337), board->Command1);
+    QCOMPARE(board->childAt(100, 250), board->Label1);
+    QCOMPARE(board->childAt(15, 330), board->Label1);
+    QCOMPARE(board->childAt(100, 340), board->Label1);
+
+    QCOMPARE(board->Label1->font().pixelSize(), 27);
+    QVERIFY(board->Label1->font().bold());
+    QCOMPARE(board->Label1->palette().color(QPalette::Window), QColor(255, 255, 0));
+    QCOMPARE(board->Label1->palette().color(QPalette::WindowText), QColor(0, 192, 0));
+    QVERIFY(board->Label1->autoFillBackground());
+    QCOMPARE(board->Command1->font().pixelSize(), 16);
+    QVERIFY(!board->Command1->font().bold());
+    QCOMPARE(board->focusWidget(), board->Command1);
+}
+
+void TestCoin1::coinCells()
+{
+    // The grid as the board shows it: rows from the top, columns from the left.
+    const int columns[] = {247, 303, 359, 415};
+    const int rows[] = {32, 88, 144, 200, 256, 312};
+    const int grid[6][4] = {{9, 10, 7, 11}, {19, 20, 12, 13}, {23, 22, 25, 21},
+                            {2, 3, 6, 8},   {14, 15, 4, 5},   {16, 17, 18, 24}};
+    QMap<int, QPoint> cells {{1, {186, 141}}};
+    for (int row = 0; row < 6; ++row)
+        for (int column = 0; column < 4; ++column)
+            cells[grid[row][column]] = {columns[column], rows[row]};
+    cells[5].ry() -= 8;
+
+    Game game;
+    coin1 *board = newMatch(game);
+    QCOMPARE(cells.size(), 25);
+    for (auto cell = cells.cbegin(); cell != cells.cend(); ++cell)
+        QCOMPARE(board->Image1[cell.key()]->geometry(), QRect(cell.value(), QSize(39, 38)));
+}
+
+void TestCoin1::windowPictures_data()
+{
+    QTest::addColumn<QList<int>>("turns");
+    QTest::addColumn<int>("coins"); // then taken in the turn on move
+    QTest::newRow("in a turn") << QList<int> {2} << 2;
+    QTest::newRow("match over") << QList<int> {3, 3, 3, 3, 3, 3, 3, 3} << 1;
+}
+
+void TestCoin1::windowPictures()
+{
+    QFETCH(QList<int>, turns);
+    QFETCH(int, coins);
+    Game game;
+    coin1 *board = newMatch(game);
+    playTurns(board, turns);
+    takeCoins(board, coins);
+    const QStringList shown = captions(board);
+    const auto state = std::tuple(board->CoinsLeft, board->TakenThisTurn, board->TurnCount,
+                                  board->Command1->isHidden(), board->Label1->isHidden());
+    game.platform.clearRecord();
+
+    clickAt(board, board->Image2->geometry().center());
+    QVERIFY(!(board->windowState() & Qt::WindowMinimized));
+
+    clickAt(board, board->Image4->geometry().center());
+    QVERIFY(board->windowState() & Qt::WindowMinimized);
+    QCOMPARE(game.platform.events, QStringList());
+    QCOMPARE(std::tuple(board->CoinsLeft, board->TakenThisTurn, board->TurnCount,
+                        board->Command1->isHidden(), board->Label1->isHidden()),
+             state);
+    QCOMPARE(captions(board), shown);
+    QCOMPARE(coinsShown(board), board->CoinsLeft);
+
+    clickAt(board, board->Image3->geometry().center());
+    QCOMPARE(game.platform.events, QStringList {"end"});
+}
+
+void TestCoin1::menuPicture()
+{
+    Game game;
+    coin1 *board = newMatch(game);
+    takeCoins(board, 2);
+    game.platform.clearRecord();
+
+    for (int click = 0; click < 2; ++click) {
+        QPoint popupAt;
+        QMenu *menu = withMenu(board, [&popupAt](QMenu *open) {
+            popupAt = open->geometry().topLeft();
+            QTest::keyClick(open, Qt::Key_Escape);
+        });
+        QVERIFY(menu);
+        QCOMPARE(menu->objectName(), QStringLiteral("file2"));
+        QCOMPARE(popupAt, board->mapToGlobal(QPoint(10, 81)));
+        QVERIFY(!menu->isVisible());
+    }
+    QCOMPARE(game.platform.events, QStringList());
+    QCOMPARE(game.twoPlayer(), board);
+    QCOMPARE(game.shown(), board);
+    QCOMPARE(board->CoinsLeft, 23);
+    QCOMPARE(captions(board), turnOf("Ann", "Bob"));
+
+    // The turn goes on where it was: one more coin, then the limit.
+    takeCoins(board, 2);
+    QCOMPARE(game.platform.events, (QStringList {"beep", "box Illegal Move"}));
+    QCOMPARE(board->CoinsLeft, 22);
+}
+
+void TestCoin1::enterActsAsTheButton()
+{
+    Game game;
+    coin1 *board = newMatch(game);
+    QSignalSpy clicks(board->Command1, &QPushButton::clicked);
+    pressEnter(board);
+    QTest::keyClick(board->windowHandle(), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(clicks.size(), 2);
+    QCOMPARE(game.platform.boxes, (QList<Box> {noCoinTaken, noCoinTaken}));
+
+    takeCoins(board, 1);
+    pressEnter(board);
+    QCOMPARE(clicks.size(), 3);
+    QCOMPARE(board->TurnCount, 1);
+    QCOMPARE(captions(board), turnOf("Bob", "Ann"));
+
+    game.platform.clearRecord();
+    board->Command1->setEnabled(false);
+    pressEnter(board);
+    board->Command1->setEnabled(true);
+    board->Command1->hide();
+    pressEnter(board);
+    QCOMPARE(clicks.size(), 3);
+    QCOMPARE(game.platform.events, QStringList());
+}
 
 QTEST_MAIN(TestCoin1)
 #include "tst_coin1.moc"
