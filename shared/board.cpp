@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 
 namespace {
 
@@ -93,7 +92,8 @@ void Board::showBoard()
 {
     if (!m_placed) {
         const QRect screenArea = screen()->geometry();
-        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screenArea).topLeft());
+        move(screenArea.topLeft()
+             + QPoint((screenArea.width() - width()) / 2, (screenArea.height() - height()) / 2));
         m_placed = true;
     }
     show();
