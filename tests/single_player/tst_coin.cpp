@@ -1,4 +1,5 @@
 // The single-player board, driven through its window with a scripted platform.
+#include "boardlook.h"
 #include "game.h"
 
 #include <QLabel>
@@ -328,49 +329,21 @@ void TestCoin::layout()
 {
     Game game;
     Coin *coin = playerOpening(game);
-    QCOMPARE(coin->size(), QSize(461, 354));
-    QVERIFY(coin->windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(coin->windowTitle(), QStringLiteral("Quibbet"));
+    verifySharedLook(coin);
     QCOMPARE(coin->Command1->geometry(), QRect(39, 312, 158, 28));
     QCOMPARE(coin->Label1->geometry(), QRect(13, 199, 209, 145));
-    QCOMPARE(coin->Image5->geometry(), QRect(10, 44, 123, 37));
-    QCOMPARE(coin->Image3->geometry(), QRect(436, 1, 23, 24));
-    QCOMPARE(coin->Image2->geometry(), QRect(410, 2, 25, 25));
-    QCOMPARE(coin->Image4->geometry(), QRect(384, 1, 25, 25));
     QCOMPARE(coin->Timer1->interval(), 500);
 
     // The button is drawn over the label's lowest part.
     QCOMPARE(coin->childAt(100, 320), coin->Command1);
     QCOMPARE(coin->childAt(100, 250), coin->Label1);
-
-    QCOMPARE(coin->Label1->font().pixelSize(), 27);
-    QVERIFY(coin->Label1->font().bold());
-    QCOMPARE(coin->Label1->palette().color(QPalette::Window), QColor(255, 255, 0));
-    QCOMPARE(coin->Label1->palette().color(QPalette::WindowText), QColor(0, 192, 0));
-    QVERIFY(coin->Label1->autoFillBackground());
-    QCOMPARE(coin->Command1->font().pixelSize(), 16);
-    QVERIFY(!coin->Command1->font().bold());
-    QCOMPARE(coin->focusWidget(), coin->Command1);
 }
 
 void TestCoin::coinCells()
 {
-    // The grid as the board shows it: rows from the top, columns from the left.
-    const int columns[] = {240, 296, 352, 408};
-    const int rows[] = {32, 88, 144, 196, 252, 308};
-    const int grid[6][4] = {{9, 10, 7, 11}, {19, 20, 12, 13}, {23, 22, 25, 21},
-                            {2, 3, 6, 8},   {14, 15, 4, 5},   {16, 17, 18, 24}};
-    QMap<int, QPoint> cells {{1, {181, 141}}};
-    for (int row = 0; row < 6; ++row)
-        for (int column = 0; column < 4; ++column)
-            cells[grid[row][column]] = {columns[column], rows[row]};
-    cells[5].ry() -= 8;
-
     Game game;
-    Coin *coin = playerOpening(game);
-    QCOMPARE(cells.size(), 25);
-    for (auto cell = cells.cbegin(); cell != cells.cend(); ++cell)
-        QCOMPARE(coin->Image1[cell.key()]->geometry(), QRect(cell.value(), QSize(39, 38)));
+    verifyCoinCells(playerOpening(game),
+                    cellsFromGrid({240, 296, 352, 408}, {32, 88, 144, 196, 252, 308}, {181, 141}));
 }
 
 void TestCoin::windowPictures()

@@ -1,4 +1,5 @@
 // The two-player board, driven through its window with a scripted platform.
+#include "boardlook.h"
 #include "game.h"
 
 #include <QLabel>
@@ -374,15 +375,9 @@ void TestCoin1::window()
 {
     Game game;
     coin1 *board = newMatch(game);
-    QCOMPARE(board->size(), QSize(461, 354));
-    QVERIFY(board->windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(board->windowTitle(), QStringLiteral("Quibbet"));
+    verifySharedLook(board);
     QCOMPARE(board->Command1->geometry(), QRect(22, 310, 206, 28));
     QCOMPARE(board->Label1->geometry(), QRect(12, 197, 222, 145));
-    QCOMPARE(board->Image5->geometry(), QRect(10, 44, 123, 37));
-    QCOMPARE(board->Image4->geometry(), QRect(384, 1, 25, 25));
-    QCOMPARE(board->Image2->geometry(), QRect(410, 2, 25, 25));
-    QCOMPARE(board->Image3->geometry(), QRect(436, 1, 23, 24));
 
     // The button is drawn over the label's lowest part, the label shows around it.
     QCOMPARE(board->childAt(22, 310), board->Command1);
@@ -390,35 +385,13 @@ void TestCoin1::window()
     QCOMPARE(board->childAt(100, 250), board->Label1);
     QCOMPARE(board->childAt(15, 330), board->Label1);
     QCOMPARE(board->childAt(100, 340), board->Label1);
-
-    QCOMPARE(board->Label1->font().pixelSize(), 27);
-    QVERIFY(board->Label1->font().bold());
-    QCOMPARE(board->Label1->palette().color(QPalette::Window), QColor(255, 255, 0));
-    QCOMPARE(board->Label1->palette().color(QPalette::WindowText), QColor(0, 192, 0));
-    QVERIFY(board->Label1->autoFillBackground());
-    QCOMPARE(board->Command1->font().pixelSize(), 16);
-    QVERIFY(!board->Command1->font().bold());
-    QCOMPARE(board->focusWidget(), board->Command1);
 }
 
 void TestCoin1::coinCells()
 {
-    // The grid as the board shows it: rows from the top, columns from the left.
-    const int columns[] = {247, 303, 359, 415};
-    const int rows[] = {32, 88, 144, 200, 256, 312};
-    const int grid[6][4] = {{9, 10, 7, 11}, {19, 20, 12, 13}, {23, 22, 25, 21},
-                            {2, 3, 6, 8},   {14, 15, 4, 5},   {16, 17, 18, 24}};
-    QMap<int, QPoint> cells {{1, {186, 141}}};
-    for (int row = 0; row < 6; ++row)
-        for (int column = 0; column < 4; ++column)
-            cells[grid[row][column]] = {columns[column], rows[row]};
-    cells[5].ry() -= 8;
-
     Game game;
-    coin1 *board = newMatch(game);
-    QCOMPARE(cells.size(), 25);
-    for (auto cell = cells.cbegin(); cell != cells.cend(); ++cell)
-        QCOMPARE(board->Image1[cell.key()]->geometry(), QRect(cell.value(), QSize(39, 38)));
+    verifyCoinCells(newMatch(game),
+                    cellsFromGrid({247, 303, 359, 415}, {32, 88, 144, 200, 256, 312}, {186, 141}));
 }
 
 void TestCoin1::windowPictures_data()
