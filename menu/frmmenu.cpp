@@ -194,5 +194,5 @@ void frmmenu::wrongSelection(const QString &mode)
 
 void frmmenu::endGame()
 {
-    m_forms.platform().endProgram();
+    m_forms.End();
 }

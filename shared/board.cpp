@@ -103,6 +103,7 @@ void Board::showBoard()
 
 void Board::unload()
 {
+    stopTimer();
     hide();
     // A menu command may unload the board whose Menu picture is still handling its click.
     deleteLater();
@@ -123,7 +124,7 @@ void Board::setCaption(QPushButton *button, const QString &caption)
 
 void Board::Image3_Click()
 {
-    m_platform.endProgram();
+    m_forms.End();
 }
 
 void Board::Image4_Click(qint16)
@@ -186,5 +187,5 @@ void Board::closeEvent(QCloseEvent *)
 {
     // Only the desktop closes a board (the game hides and unloads its own): end the
     // game as the close picture does, rather than leave it running with no window.
-    m_platform.endProgram();
+    m_forms.End();
 }

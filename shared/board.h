@@ -28,7 +28,9 @@ public:
     // Shows the window, centred on the screen at its first show.
     void showBoard();
     // Takes the board off the screen for good; it is destroyed once the running handler is over.
-    virtual void unload();
+    void unload();
+    // Stops what the board has running, so that nothing of it ticks any more.
+    virtual void stopTimer() { }
 
     // The board's coins: shown and enabled while on the board.
     std::array<bool, 26> coinsEnabled() const;

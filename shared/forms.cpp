@@ -1,6 +1,7 @@
 #include "shared/forms.h"
 
 #include "menu/frmmenu.h"
+#include "shared/platform.h"
 #include "single_player/coin.h"
 #include "two_player/coin1.h"
 
@@ -42,6 +43,14 @@ void Forms::Unload(BoardName name)
 {
     if (Board *board = std::exchange(slot(name), nullptr))
         board->unload();
+}
+
+void Forms::End()
+{
+    for (Board *board : m_boards)
+        if (board)
+            board->stopTimer();
+    m_platform.endProgram();
 }
 
 Board *Forms::board(BoardName name) const

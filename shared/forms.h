@@ -31,6 +31,11 @@ public:
     // The name stands for no board from here on; the old board goes once its handler is over.
     void Unload(BoardName name);
 
+    // Ends the program at once, as Exit and the close pictures do. The boards' timers
+    // stop first: the event loops wind down only after the current pass, in which a
+    // tick already due would still run.
+    void End();
+
     // The board loaded under that name, or none.
     Board *board(BoardName name) const;
     frmmenu &menuForm();

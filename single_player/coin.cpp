@@ -60,10 +60,9 @@ void Coin::Form_Load()
     Module1::NewGameMode = 0;
 }
 
-void Coin::unload()
+void Coin::stopTimer()
 {
-    Timer1->stop(); // for good: no tick reaches an unloaded board
-    Board::unload();
+    Timer1->stop();
 }
 
 void Coin::Image1_Click(qint16 Index)

@@ -13,7 +13,7 @@ public:
     explicit Coin(Forms &forms);
 
     void Form_Load() override;
-    void unload() override;
+    void stopTimer() override;
 
     // Ends the computer's turn 500 ms after its move began.
     QTimer *Timer1;

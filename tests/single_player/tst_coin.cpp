@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QThread>
 
 using Box = ScriptedPlatform::Box;
 
@@ -31,6 +32,7 @@ private slots:
     void layout();
     void coinCells();
     void windowPictures();
+    void closeAsTheTickFallsDue();
     void inertPlaces_data();
     void inertPlaces();
 
@@ -364,6 +366,35 @@ void TestCoin::windowPictures()
     clickAt(coin, coin->Image3->geometry().center());
     QCOMPARE(game.platform.ends, 1);
     QCOMPARE(game.platform.boxes, QList<Box>());
+}
+
+void TestCoin::closeAsTheTickFallsDue()
+{
+    Module1::NewGameMode = 0;
+    Module1::ComputerName.clear();
+    RealEnd platform;
+    Forms forms(platform);
+    platform.answers = {QStringLiteral("Ann")};
+    platform.fractions = {0.2};
+    forms.Load(BoardName::Coin);
+    forms.Show(BoardName::Coin);
+    auto *coin = qobject_cast<Coin *>(forms.board(BoardName::Coin));
+    clickCoin(coin, 25);
+    pressEnter(coin);
+    platform.clearRecord();
+
+    // In the program's own event loop the close picture is clicked within the computer's
+    // 500 ms, and the tick falls due before the program takes the click.
+    QTimer::singleShot(0, coin, [coin] {
+        postClick(coin->Image3, coin->Image3->rect().center());
+        QThread::msleep(600);
+    });
+    QTimer neverEnded; // stops the loop should the end never come
+    connect(&neverEnded, &QTimer::timeout, qApp, &QCoreApplication::quit);
+    neverEnded.start(5000);
+    QApplication::exec();
+    QCOMPARE(platform.events, QStringList {"end"});
+    QCOMPARE(coin->Label1->text(), QStringLiteral("Computer is thinking..."));
 }
 
 void TestCoin::inertPlaces_data()

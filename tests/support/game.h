@@ -12,12 +12,13 @@
 #include "two_player/coin1.h"
 
 #include <QAbstractButton>
-#include <QLabel>
-#include <QPointer>
-#include <QPushButton>
 #include <QApplication>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -73,6 +74,18 @@ inline void clickCoin(Board *board, int index)
 {
     QWidget *picture = board->Image1[index];
     clickAt(board, picture->geometry().center());
+}
+
+// A left click that waits in the event queue until an event loop takes it.
+inline void postClick(QWidget *widget, QPoint at)
+{
+    const QPoint global = widget->mapToGlobal(at);
+    QCoreApplication::postEvent(
+        widget,
+        new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, {}));
+    QCoreApplication::postEvent(
+        widget,
+        new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, {}));
 }
 
 inline void pressEnter(Board *board)

@@ -71,3 +71,14 @@ public:
     int draws = 0;
     int ends = 0;
 };
+
+// Scripted boxes with the program's real end, which stops every event loop.
+struct RealEnd : ScriptedPlatform
+{
+    void endProgram() override
+    {
+        ScriptedPlatform::endProgram();
+        real.endProgram();
+    }
+    QtPlatform real;
+};
