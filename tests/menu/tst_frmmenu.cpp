@@ -544,18 +544,14 @@ void TestFrmmenu::exitInComputersTurn()
 
 void TestFrmmenu::exitAsTheTickFallsDue()
 {
-    Module1::NewGameMode = 0;
-    Module1::ComputerName.clear();
-    RealEnd platform;
-    Forms forms(platform);
-    platform.answers = {QStringLiteral("Ann")};
-    platform.fractions = {0.2};
-    forms.Load(BoardName::Coin);
-    forms.Show(BoardName::Coin);
-    auto *coin = qobject_cast<Coin *>(forms.board(BoardName::Coin));
+    EndingGame game;
+    game.platform.answers = {QStringLiteral("Ann")};
+    game.platform.fractions = {0.2};
+    game.start();
+    Coin *coin = game.coin();
     clickCoin(coin, 25);
     pressEnter(coin);
-    platform.clearRecord();
+    game.platform.clearRecord();
 
     // In the program's own event loop, as main() runs it, Exit is clicked within the
     // computer's 500 ms; the program is busy and the tick falls due before it takes the click.
@@ -565,13 +561,10 @@ void TestFrmmenu::exitAsTheTickFallsDue()
             QThread::msleep(600);
         });
     });
-    QTimer neverEnded; // stops the loop should the end never come
-    connect(&neverEnded, &QTimer::timeout, qApp, &QCoreApplication::quit);
-    neverEnded.start(5000);
-    QApplication::exec();
-    QCOMPARE(platform.ends, 1);
+    game.runUntilEnd();
+    QCOMPARE(game.platform.ends, 1);
     QCOMPARE(coin->Label1->text(), QStringLiteral("Computer is thinking..."));
-    QCOMPARE(platform.events, QStringList {"end"});
+    QCOMPARE(game.platform.events, QStringList {"end"});
 }
 
 QTEST_MAIN(TestFrmmenu)

@@ -370,18 +370,14 @@ void TestCoin::windowPictures()
 
 void TestCoin::closeAsTheTickFallsDue()
 {
-    Module1::NewGameMode = 0;
-    Module1::ComputerName.clear();
-    RealEnd platform;
-    Forms forms(platform);
-    platform.answers = {QStringLiteral("Ann")};
-    platform.fractions = {0.2};
-    forms.Load(BoardName::Coin);
-    forms.Show(BoardName::Coin);
-    auto *coin = qobject_cast<Coin *>(forms.board(BoardName::Coin));
+    EndingGame game;
+    game.platform.answers = {QStringLiteral("Ann")};
+    game.platform.fractions = {0.2};
+    game.start();
+    Coin *coin = game.coin();
     clickCoin(coin, 25);
     pressEnter(coin);
-    platform.clearRecord();
+    game.platform.clearRecord();
 
     // In the program's own event loop the close picture is clicked within the computer's
     // 500 ms, and the tick falls due before the program takes the click.
@@ -389,11 +385,8 @@ void TestCoin::closeAsTheTickFallsDue()
         postClick(coin->Image3, coin->Image3->rect().center());
         QThread::msleep(600);
     });
-    QTimer neverEnded; // stops the loop should the end never come
-    connect(&neverEnded, &QTimer::timeout, qApp, &QCoreApplication::quit);
-    neverEnded.start(5000);
-    QApplication::exec();
-    QCOMPARE(platform.events, QStringList {"end"});
+    game.runUntilEnd();
+    QCOMPARE(game.platform.events, QStringList {"end"});
     QCOMPARE(coin->Label1->text(), QStringLiteral("Computer is thinking..."));
 }
 

@@ -23,14 +23,14 @@
 #include <QTimer>
 #include <QWindow>
 
-struct Game
+template <typename ThePlatform> struct BasicGame
 {
-    Game()
+    BasicGame()
     {
         Module1::NewGameMode = 0;
         Module1::ComputerName.clear();
     }
-    ~Game() { flushUnloaded(); }
+    ~BasicGame() { flushUnloaded(); }
 
     // Starts the program as main() does: loads and shows the single-player board.
     void start()
@@ -59,9 +59,23 @@ struct Game
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    ScriptedPlatform platform;
+    // Runs the program's own event loop, as main() does, until the program ends;
+    // gives up after five seconds.
+    void runUntilEnd()
+    {
+        QTimer neverEnded;
+        QObject::connect(&neverEnded, &QTimer::timeout, qApp, &QCoreApplication::quit);
+        neverEnded.start(5000);
+        QApplication::exec();
+    }
+
+    ThePlatform platform;
     Forms forms {platform};
 };
+
+using Game = BasicGame<ScriptedPlatform>;
+// A game that really ends: for what happens as the event loops wind down.
+using EndingGame = BasicGame<RealEnd>;
 
 // A left click at a point of the board, delivered through its window so that it
 // reaches whatever control lies there (or the board itself).
