@@ -65,16 +65,23 @@ void TestCoin::computerOpens_data()
 {
     QTest::addColumn<double>("r");
     QTest::addColumn<QList<int>>("taken");
-    QTest::newRow("d = 1") << 0.0 << QList<int> {1, 2, 3};
-    QTest::newRow("d = 2") << 0.4 << QList<int> {1, 2};
-    QTest::newRow("d = 3") << 0.99 << QList<int> {1};
+    QTest::addColumn<QString>("computerName"); // as set before the load
+    QTest::addColumn<QString>("thinking");
+    QTest::newRow("d = 1") << 0.0 << QList<int> {1, 2, 3} << QString() << "Computer";
+    QTest::newRow("d = 2, renamed") << 0.4 << QList<int> {1, 2} << "Hal"
+                                    << "Hal";
+    QTest::newRow("d = 3, blanks") << 0.99 << QList<int> {1} << "  "
+                                   << "  ";
 }
 
 void TestCoin::computerOpens()
 {
     QFETCH(double, r);
     QFETCH(QList<int>, taken);
+    QFETCH(QString, computerName);
+    QFETCH(QString, thinking);
     Game game;
+    Module1::ComputerName = computerName;
     game.platform.answers = {QStringLiteral("Ann")};
     game.platform.fractions = {0.5, r};
     game.forms.Load(BoardName::Coin);
@@ -87,7 +94,7 @@ void TestCoin::computerOpens()
     QCOMPARE(coin->CoinsLeft, 25 - taken.size());
     for (int index = 1; index <= 25; ++index)
         QCOMPARE(coin->Image1[index]->isHidden(), taken.contains(index));
-    QCOMPARE(coin->Label1->text(), QStringLiteral("Computer is thinking..."));
+    QCOMPARE(coin->Label1->text(), thinking + QStringLiteral(" is thinking..."));
     QVERIFY(coin->Timer1->isActive());
     QCOMPARE(coin->PickState, 0);
 
