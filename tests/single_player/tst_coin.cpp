@@ -33,6 +33,7 @@ private slots:
     void coinCells();
     void windowPictures();
     void closeAsTheTickFallsDue();
+    void closedByTheDesktop();
     void inertPlaces_data();
     void inertPlaces();
 
@@ -395,6 +396,18 @@ void TestCoin::closeAsTheTickFallsDue()
     game.runUntilEnd();
     QCOMPARE(game.platform.events, QStringList {"end"});
     QCOMPARE(coin->Label1->text(), QStringLiteral("Computer is thinking..."));
+}
+
+void TestCoin::closedByTheDesktop()
+{
+    Game game;
+    Coin *coin = playerOpening(game);
+    clickCoin(coin, 4);
+    pressEnter(coin);
+    coin->close(); // the game never closes a board itself; the desktop does
+    QCOMPARE(game.platform.ends, 1);
+    QVERIFY(!coin->Timer1->isActive()); // nothing of the board ticks on the way out
+    QCOMPARE(game.platform.boxes, QList<Box>());
 }
 
 void TestCoin::inertPlaces_data()
