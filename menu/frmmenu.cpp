@@ -4,7 +4,6 @@
 #include "shared/module1.h"
 #include "shared/platform.h"
 
-#include <QActionGroup>
 #include <QMenu>
 #include <QMouseEvent>
 
@@ -64,10 +63,10 @@ QMenu *frmmenu::makeMenu(const char *name, std::span<const Item> items)
             = caption == QLatin1String("-") ? menu->addSeparator() : menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(item.name));
         if (item.checked) {
-            // An exclusive group keeps the mark on when its item is chosen.
+            // The mark is fixed: choosing its item toggles it off, and it goes straight back on.
             action->setCheckable(true);
             action->setChecked(true);
-            (new QActionGroup(menu))->addAction(action);
+            connect(action, &QAction::toggled, action, [action] { action->setChecked(true); });
         }
         if (item.handler)
             connect(action, &QAction::triggered, this, item.handler);

@@ -47,8 +47,8 @@ Board::Board(const BoardDesign &design, Forms &forms)
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     makeTurnLabel(design.label1);
-    makeTurnButton(
-        design.command1); // after the label, so that it lies over the label's lowest part
+    // The button comes after the label, so that it lies over the label's lowest part.
+    makeTurnButton(design.command1);
     makePictures(design.coinCells);
 }
 

@@ -13,13 +13,15 @@ bool isTargetCount(qint16 coins)
     return coins > 0 && coins % 4 == 1;
 }
 
-// Both are the whole part of kr + 1, written so that floating-point rounding of
-// kr + 1 next to a whole number cannot carry an r below 1 past the last value.
+// The whole part of 2r + 1, tested directly: in floating point, 2r + 1 rounds
+// up to 2 for the largest r below one half.
 qint16 drawFirstMover(double r)
 {
     return r < 0.5 ? 1 : 2;
 }
 
+// The whole part of 3r + 1, held at 3: in floating point, 3r rounds up to 3
+// for the largest r below 1.
 qint16 drawNextTake(double r)
 {
     return static_cast<qint16>(std::min(std::floor(3 * r), 2.0) + 1);

@@ -11,8 +11,7 @@
 
 namespace {
 
-// The single-player cells, 7 pixels further right and the lower three rows 4 pixels
-// lower (coin 1: 5 pixels right), so that the coins sit inside this background's frame.
+// Coin cells by index from 1: coin 5 stands 8 pixels above its row, coin 1 alone on the left.
 const BoardDesign coin1Design {
     ":/assets/background2.bmp",
     {22, 310, 206, 28},

@@ -1,6 +1,8 @@
 // The File menus and their commands, chosen with the mouse from a board's Menu picture.
 #include "game.h"
 
+#include <QActionGroup>
+
 #include <QRegularExpression>
 #include <QThread>
 
@@ -91,6 +93,8 @@ QStringList extrasOf(const QMenu *menu)
             extras << name + " not in use";
         if (action->isCheckable() != action->isChecked())
             extras << name + " mark would change when chosen";
+        if (action->actionGroup() && action->actionGroup()->isExclusive())
+            extras << name + " radio bullet"; // an exclusive group's mark is drawn as a bullet
         if (!action->whatsThis().isEmpty())
             extras << name + " help";
     }
