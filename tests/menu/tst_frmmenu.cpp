@@ -549,13 +549,7 @@ void TestFrmmenu::exitInComputersTurn()
 void TestFrmmenu::exitAsTheTickFallsDue()
 {
     EndingGame game;
-    game.platform.answers = {QStringLiteral("Ann")};
-    game.platform.fractions = {0.2};
-    game.start();
-    Coin *coin = game.coin();
-    clickCoin(coin, 25);
-    pressEnter(coin);
-    game.platform.clearRecord();
+    Coin *coin = game.startComputersTurn();
 
     // In the program's own event loop, as main() runs it, Exit is clicked within the
     // computer's 500 ms; the program is busy and the tick falls due before it takes the click.

@@ -379,13 +379,7 @@ void TestCoin::windowPictures()
 void TestCoin::closeAsTheTickFallsDue()
 {
     EndingGame game;
-    game.platform.answers = {QStringLiteral("Ann")};
-    game.platform.fractions = {0.2};
-    game.start();
-    Coin *coin = game.coin();
-    clickCoin(coin, 25);
-    pressEnter(coin);
-    game.platform.clearRecord();
+    Coin *coin = game.startComputersTurn();
 
     // In the program's own event loop the close picture is clicked within the computer's
     // 500 ms, and the tick falls due before the program takes the click.

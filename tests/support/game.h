@@ -23,60 +23,6 @@
 #include <QTimer>
 #include <QWindow>
 
-template <typename ThePlatform> struct BasicGame
-{
-    BasicGame()
-    {
-        Module1::NewGameMode = 0;
-        Module1::ComputerName.clear();
-    }
-    ~BasicGame() { flushUnloaded(); }
-
-    // Starts the program as main() does: loads and shows the single-player board.
-    void start()
-    {
-        forms.Load(BoardName::Coin);
-        forms.Show(BoardName::Coin);
-    }
-
-    Coin *coin() const { return qobject_cast<Coin *>(forms.board(BoardName::Coin)); }
-    coin1 *twoPlayer() const { return qobject_cast<coin1 *>(forms.board(BoardName::coin1)); }
-    Board *shown() const
-    {
-        for (BoardName name : {BoardName::Coin, BoardName::coin1})
-            if (Board *board = forms.board(name); board && board->isVisible())
-                return board;
-        return nullptr;
-    }
-    int loadedBoards() const
-    {
-        return (forms.board(BoardName::Coin) ? 1 : 0) + (forms.board(BoardName::coin1) ? 1 : 0);
-    }
-
-    // Destroys unloaded boards, as the event loop does once the command is over.
-    static void flushUnloaded()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    // Runs the program's own event loop, as main() does, until the program ends;
-    // gives up after five seconds.
-    void runUntilEnd()
-    {
-        QTimer neverEnded;
-        QObject::connect(&neverEnded, &QTimer::timeout, qApp, &QCoreApplication::quit);
-        neverEnded.start(5000);
-        QApplication::exec();
-    }
-
-    ThePlatform platform;
-    Forms forms {platform};
-};
-
-using Game = BasicGame<ScriptedPlatform>;
-// A game that really ends: for what happens as the event loops wind down.
-using EndingGame = BasicGame<RealEnd>;
-
 // A left click at a point of the board, delivered through its window so that it
 // reaches whatever control lies there (or the board itself).
 inline void clickAt(Board *board, QPoint point)
@@ -155,3 +101,70 @@ inline QMenu *choose(Board *board, const char *item)
             menu->close();
     });
 }
+
+template <typename ThePlatform> struct BasicGame
+{
+    BasicGame()
+    {
+        Module1::NewGameMode = 0;
+        Module1::ComputerName.clear();
+    }
+    ~BasicGame() { flushUnloaded(); }
+
+    // Starts the program as main() does: loads and shows the single-player board.
+    void start()
+    {
+        forms.Load(BoardName::Coin);
+        forms.Show(BoardName::Coin);
+    }
+
+    Coin *coin() const { return qobject_cast<Coin *>(forms.board(BoardName::Coin)); }
+    coin1 *twoPlayer() const { return qobject_cast<coin1 *>(forms.board(BoardName::coin1)); }
+    Board *shown() const
+    {
+        for (BoardName name : {BoardName::Coin, BoardName::coin1})
+            if (Board *board = forms.board(name); board && board->isVisible())
+                return board;
+        return nullptr;
+    }
+    int loadedBoards() const
+    {
+        return (forms.board(BoardName::Coin) ? 1 : 0) + (forms.board(BoardName::coin1) ? 1 : 0);
+    }
+
+    // Destroys unloaded boards, as the event loop does once the command is over.
+    static void flushUnloaded()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Starts the program with Ann opening, who takes coin 25 and hands over: the
+    // computer's 500 ms have begun. Forgets the boxes and beeps so far.
+    Coin *startComputersTurn()
+    {
+        platform.answers = {QStringLiteral("Ann")};
+        platform.fractions = {0.2};
+        start();
+        clickCoin(coin(), 25);
+        pressEnter(coin());
+        platform.clearRecord();
+        return coin();
+    }
+
+    // Runs the program's own event loop, as main() does, until the program ends;
+    // gives up after five seconds.
+    void runUntilEnd()
+    {
+        QTimer neverEnded;
+        QObject::connect(&neverEnded, &QTimer::timeout, qApp, &QCoreApplication::quit);
+        neverEnded.start(5000);
+        QApplication::exec();
+    }
+
+    ThePlatform platform;
+    Forms forms {platform};
+};
+
+using Game = BasicGame<ScriptedPlatform>;
+// A game that really ends: for what happens as the event loops wind down.
+using EndingGame = BasicGame<RealEnd>;
