@@ -1,5 +1,6 @@
 // The program's forms by name: loads, shows, hides and unloads the two boards,
-// and holds the menu form from its first use to the end of the program.
+// holds the menu form and the decoded pictures from their first use to the end of
+// the program, and ends the program.
 #pragma once
 
 #include <QHash>
