@@ -3,6 +3,7 @@
 #include "shared/boardrules.h"
 #include "shared/forms.h"
 #include "shared/picture.h"
+#include "shared/picturecache.h"
 #include "shared/platform.h"
 #include "shared/turnlabel.h"
 
@@ -36,10 +37,11 @@ QFont labelFont()
 
 } // namespace
 
-Board::Board(const BoardDesign &design, Forms &forms)
+Board::Board(const BoardDesign &design, Forms &forms, PictureCache &pictures)
     : m_forms(forms)
     , m_platform(forms.platform())
-    , m_background(forms.picture(QString::fromLatin1(design.background)))
+    , m_name(design.name)
+    , m_background(pictures.picture(QString::fromLatin1(design.background)))
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Quibbet"));
@@ -49,7 +51,7 @@ Board::Board(const BoardDesign &design, Forms &forms)
     makeTurnLabel(design.label1);
     // The button comes after the label, so that it lies over the label's lowest part.
     makeTurnButton(design.command1);
-    makePictures(design.coinCells);
+    makePictures(design.coinCells, pictures);
 }
 
 void Board::makeTurnLabel(const QRect &place)
@@ -72,17 +74,17 @@ void Board::makeTurnButton(const QRect &place)
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
-void Board::makePictures(const std::array<QPoint, 25> &coinCells)
+void Board::makePictures(const std::array<QPoint, 25> &coinCells, PictureCache &pictures)
 {
-    Image5 = new Picture(m_forms.picture(QStringLiteral(":/assets/menu.bmp")), {10, 44}, this);
-    const QPixmap coin = m_forms.picture(QStringLiteral(":/assets/coin.bmp"));
+    Image5 = new Picture(pictures.picture(QStringLiteral(":/assets/menu.bmp")), {10, 44}, this);
+    const QPixmap coin = pictures.picture(QStringLiteral(":/assets/coin.bmp"));
     for (qint16 index = 1; index <= BoardRules::CoinCount; ++index) {
         Image1[index] = new Picture(coin, coinCells[index - 1], this);
         connect(Image1[index], &Picture::clicked, this, [this, index] { Image1_Click(index); });
     }
-    Image3 = new Picture(m_forms.picture(QStringLiteral(":/assets/close.bmp")), {436, 1}, this);
-    Image2 = new Picture(m_forms.picture(QStringLiteral(":/assets/restore.bmp")), {410, 2}, this);
-    Image4 = new Picture(m_forms.picture(QStringLiteral(":/assets/minimise.bmp")), {384, 1}, this);
+    Image3 = new Picture(pictures.picture(QStringLiteral(":/assets/close.bmp")), {436, 1}, this);
+    Image2 = new Picture(pictures.picture(QStringLiteral(":/assets/restore.bmp")), {410, 2}, this);
+    Image4 = new Picture(pictures.picture(QStringLiteral(":/assets/minimise.bmp")), {384, 1}, this);
     connect(Image3, &Picture::clicked, this, &Board::Image3_Click);
     connect(Image4, &Picture::clicked, this, [this] { Image4_Click(0); });
     connect(Image5, &Picture::clicked, this, &Board::Image5_Click);
@@ -134,7 +136,7 @@ void Board::Image4_Click(qint16)
 
 void Board::Image5_Click()
 {
-    QMenu *menu = fileMenu();
+    QMenu *menu = m_forms.fileMenu(m_name);
     const QPoint belowPicture(Image5->x(), Image5->y() + Image5->height());
     menu->exec(mapToGlobal(belowPicture));
     // The chosen command may have unloaded this board: nothing more to do here.

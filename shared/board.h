@@ -11,9 +11,9 @@
 
 class Forms;
 class Picture;
+class PictureCache;
 class Platform;
 class QLabel;
-class QMenu;
 class QPushButton;
 
 class Board : public QWidget
@@ -21,7 +21,7 @@ class Board : public QWidget
     Q_OBJECT
 
 public:
-    Board(const BoardDesign &design, Forms &forms);
+    Board(const BoardDesign &design, Forms &forms, PictureCache &pictures);
 
     // Sets up a match; runs once at each load, before the board is first shown.
     virtual void Form_Load() = 0;
@@ -31,11 +31,6 @@ public:
     void unload();
     // Stops what the board has running, so that nothing of it ticks any more.
     virtual void stopTimer() { }
-
-    // The board's coins: shown and enabled while on the board.
-    std::array<bool, 26> coinsEnabled() const;
-    // Plain-text caption of a button, so that no '&' turns into an access key.
-    static void setCaption(QPushButton *button, const QString &caption);
 
     // The controls, by the names the game gives them.
     QPushButton *Command1;
@@ -57,8 +52,10 @@ public slots:
     void Image5_Click();
 
 protected:
-    // The File menu that this board's Menu picture pops up.
-    virtual QMenu *fileMenu() = 0;
+    // The board's coins: shown and enabled while on the board.
+    std::array<bool, 26> coinsEnabled() const;
+    // Plain-text caption of a button, so that no '&' turns into an access key.
+    static void setCaption(QPushButton *button, const QString &caption);
 
     QString askName(const QString &prompt, const QString &defaultName);
     // Counts the click into the turn and takes the coin, unless the turn has had three already.
@@ -76,8 +73,9 @@ protected:
 private:
     void makeTurnLabel(const QRect &place);
     void makeTurnButton(const QRect &place);
-    void makePictures(const std::array<QPoint, 25> &coinCells);
+    void makePictures(const std::array<QPoint, 25> &coinCells, PictureCache &pictures);
 
+    const BoardName m_name;
     QPixmap m_background;
     bool m_placed = false;
 };

@@ -1,6 +1,8 @@
 // What sets one board's window apart from the other's: pure data.
 #pragma once
 
+#include "shared/forms.h"
+
 #include <QPoint>
 #include <QRect>
 
@@ -8,6 +10,7 @@
 
 struct BoardDesign
 {
+    BoardName name; // the board's own, which also picks its File menu
     const char *background; // resource path of the window's picture
     QRect command1; // the turn button
     QRect label1; // the turn label

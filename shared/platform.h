@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <random>
-
 class Platform
 {
 public:
@@ -20,19 +18,4 @@ public:
     // The generator's next fraction r, 0 <= r < 1.
     virtual double nextFraction() = 0;
     virtual void endProgram() = 0;
-};
-
-// The real side, on Qt's dialogs and a standard generator.
-class QtPlatform : public Platform
-{
-public:
-    void messageBox(const QString &text, const QString &title) override;
-    QString inputBox(const QString &prompt, const QString &title) override;
-    void beep() override;
-    void reseedFromClock() override;
-    double nextFraction() override;
-    void endProgram() override;
-
-private:
-    std::mt19937 m_generator;
 };

@@ -1,8 +1,6 @@
 #include "single_player/coin.h"
 
-#include "menu/frmmenu.h"
 #include "shared/boardrules.h"
-#include "shared/forms.h"
 #include "shared/module1.h"
 #include "shared/picture.h"
 #include "shared/platform.h"
@@ -20,6 +18,7 @@ namespace {
 
 // Coin cells by index from 1: coin 5 stands 8 pixels above its row, coin 1 alone on the left.
 const BoardDesign coinDesign {
+    BoardName::Coin,
     ":/assets/background.bmp",
     {39, 312, 158, 28},
     {13, 199, 209, 145},
@@ -31,8 +30,8 @@ const BoardDesign coinDesign {
 
 } // namespace
 
-Coin::Coin(Forms &forms)
-    : Board(coinDesign, forms)
+Coin::Coin(Forms &forms, PictureCache &pictures)
+    : Board(coinDesign, forms, pictures)
     , Timer1(new QTimer(this))
 {
     Timer1->setInterval(500);
@@ -121,9 +120,4 @@ void Coin::Timer1_Timer()
     Timer1->stop();
     TakenThisTurn = 0;
     m_platform.beep();
-}
-
-QMenu *Coin::fileMenu()
-{
-    return m_forms.menuForm().file1;
 }

@@ -10,7 +10,7 @@ class Coin : public Board
     Q_OBJECT
 
 public:
-    explicit Coin(Forms &forms);
+    Coin(Forms &forms, PictureCache &pictures);
 
     void Form_Load() override;
     void stopTimer() override;
@@ -28,9 +28,6 @@ public slots:
     void Image1_Click(qint16 Index) override;
     void Command1_Click() override;
     void Timer1_Timer();
-
-protected:
-    QMenu *fileMenu() override;
 
 private:
     enum class Press { Player, SetUp };

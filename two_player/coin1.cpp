@@ -1,8 +1,6 @@
 #include "two_player/coin1.h"
 
-#include "menu/frmmenu.h"
 #include "shared/boardrules.h"
-#include "shared/forms.h"
 #include "shared/module1.h"
 #include "shared/platform.h"
 
@@ -13,6 +11,7 @@ namespace {
 
 // Coin cells by index from 1: coin 5 stands 8 pixels above its row, coin 1 alone on the left.
 const BoardDesign coin1Design {
+    BoardName::coin1,
     ":/assets/background2.bmp",
     {22, 310, 206, 28},
     {12, 197, 222, 145},
@@ -24,8 +23,8 @@ const BoardDesign coin1Design {
 
 } // namespace
 
-coin1::coin1(Forms &forms)
-    : Board(coin1Design, forms)
+coin1::coin1(Forms &forms, PictureCache &pictures)
+    : Board(coin1Design, forms, pictures)
 {
 }
 
@@ -66,9 +65,4 @@ void coin1::applyTurnRule()
     setCaption(Command1,
                QStringLiteral("Give turn to ") + (player1OnMove ? Player2Name : Player1Name));
     Label1->setText(BoardRules::turnText(player1OnMove ? Player1Name : Player2Name));
-}
-
-QMenu *coin1::fileMenu()
-{
-    return m_forms.menuForm().file2;
 }

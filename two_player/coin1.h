@@ -8,7 +8,7 @@ class coin1 : public Board
     Q_OBJECT
 
 public:
-    explicit coin1(Forms &forms);
+    coin1(Forms &forms, PictureCache &pictures);
 
     void Form_Load() override;
 
@@ -19,9 +19,6 @@ public:
 public slots:
     void Image1_Click(qint16 Index) override;
     void Command1_Click() override;
-
-protected:
-    QMenu *fileMenu() override;
 
 private:
     // The label names the player on move, the button the one who gets the turn next.

@@ -1,5 +1,5 @@
 // The real platform: Qt's own boxes, found while they are open and answered.
-#include "shared/platform.h"
+#include "shared/qtplatform.h"
 
 #include <QApplication>
 #include <QInputDialog>

@@ -2,12 +2,13 @@
 // helpers that click as a player does, through the window.
 #pragma once
 
+#include "app/formregistry.h"
 #include "menu/frmmenu.h"
 #include "scriptedplatform.h"
 #include "shared/board.h"
-#include "shared/forms.h"
 #include "shared/module1.h"
 #include "shared/picture.h"
+#include "shared/picturecache.h"
 #include "single_player/coin.h"
 #include "two_player/coin1.h"
 
@@ -162,7 +163,8 @@ template <typename ThePlatform> struct BasicGame
     }
 
     ThePlatform platform;
-    Forms forms {platform};
+    PictureCache pictures;
+    FormRegistry forms {platform, pictures};
 };
 
 using Game = BasicGame<ScriptedPlatform>;

@@ -2,7 +2,7 @@
 // beep in the order they came, and hands out scripted fractions.
 #pragma once
 
-#include "shared/platform.h"
+#include "shared/qtplatform.h"
 
 #include <QList>
 #include <QStringList>

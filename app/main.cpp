@@ -1,6 +1,7 @@
 // Quibbet: take one to three coins a turn; whoever takes the last coin loses.
-#include "shared/forms.h"
-#include "shared/platform.h"
+#include "app/formregistry.h"
+#include "shared/picturecache.h"
+#include "shared/qtplatform.h"
 
 #include <QApplication>
 
@@ -11,7 +12,8 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     QtPlatform platform;
-    Forms forms(platform);
+    PictureCache pictures;
+    FormRegistry forms(platform, pictures);
     forms.Load(BoardName::Coin);
     forms.Show(BoardName::Coin);
     return QApplication::exec();

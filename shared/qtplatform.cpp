@@ -1,4 +1,4 @@
-#include "shared/platform.h"
+#include "shared/qtplatform.h"
 
 #include <QApplication>
 #include <QInputDialog>
