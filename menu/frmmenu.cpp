@@ -17,12 +17,18 @@ struct frmmenu::Item
 
 namespace {
 
-const QString authorAddress = QStringLiteral("dorvel.hosk@example.com");
+const QString rulesText = QStringLiteral(
+    "Players take turns picking up coins. A player must pick up one or two or three coins at a "
+    "time. The player who picks the last coin on the screen loses.");
+const QString aboutText = QStringLiteral(
+    "This little stuff was made by Dorvel Ambrin Hosk. You can contact me at "
+    "dorvel.hosk@example.com. About should include info on this program but.. anyway.");
 
 } // namespace
 
 frmmenu::frmmenu(Forms &forms)
     : m_forms(forms)
+    , m_platform(forms.platform())
 {
     setWindowTitle(QStringLiteral("Menu"));
     resize(312, 209);
@@ -105,48 +111,51 @@ void frmmenu::one2_Click()
 
 void frmmenu::name1_Click()
 {
-    Module1::ComputerName = m_forms.platform().inputBox(QStringLiteral("Enter a name for Computer"),
-                                                        QStringLiteral("Computer's Name"));
+    Module1::ComputerName = m_platform.inputBox(QStringLiteral("Enter a name for Computer"),
+                                                QStringLiteral("Computer's Name"));
 }
 
 void frmmenu::play1_Click()
 {
-    showRules();
+    m_platform.messageBox(rulesText, QStringLiteral("Instructions"));
 }
 
 void frmmenu::play2_Click()
 {
-    showRules();
+    m_platform.messageBox(rulesText, QStringLiteral("Instructions"));
 }
 
 void frmmenu::about1_Click()
 {
-    showAbout(QStringLiteral(". About should include info on this program but.. anyway."));
+    m_platform.messageBox(aboutText, QStringLiteral("Dorvel made this stuff"));
 }
 
 void frmmenu::about2_Click()
 {
-    showAbout(QStringLiteral(". About should include info on this program but.. anyway. "));
+    // This menu's About ends its text with a blank, as its caption does.
+    m_platform.messageBox(aboutText + QLatin1Char(' '), QStringLiteral("Dorvel made this stuff"));
 }
 
 void frmmenu::one1_Click()
 {
-    wrongSelection(QStringLiteral("One"));
+    m_platform.messageBox(QStringLiteral("This is a One Player Game!!"),
+                          QStringLiteral("Wrong Selection"));
 }
 
 void frmmenu::two2_Click()
 {
-    wrongSelection(QStringLiteral("Two"));
+    m_platform.messageBox(QStringLiteral("This is a Two Player Game!!"),
+                          QStringLiteral("Wrong Selection"));
 }
 
 void frmmenu::exit1_Click()
 {
-    endGame();
+    m_forms.End();
 }
 
 void frmmenu::exit2_Click()
 {
-    endGame();
+    m_forms.End();
 }
 
 // The board in use is restarted through a stand-by load of the other board, whose
@@ -166,32 +175,4 @@ void frmmenu::switchBoard(BoardName from, BoardName to)
 {
     m_forms.Unload(from);
     m_forms.Show(to);
-}
-
-void frmmenu::showRules()
-{
-    m_forms.platform().messageBox(
-        QStringLiteral("Players take turns picking up coins. A player must pick up one or two or "
-                       "three coins at a time. The player who picks the last coin on the screen "
-                       "loses."),
-        QStringLiteral("Instructions"));
-}
-
-void frmmenu::showAbout(const QString &ending)
-{
-    m_forms.platform().messageBox(
-        QStringLiteral("This little stuff was made by Dorvel Ambrin Hosk. You can contact me at ")
-            + authorAddress + ending,
-        QStringLiteral("Dorvel made this stuff"));
-}
-
-void frmmenu::wrongSelection(const QString &mode)
-{
-    m_forms.platform().messageBox(QStringLiteral("This is a %1 Player Game!!").arg(mode),
-                                  QStringLiteral("Wrong Selection"));
-}
-
-void frmmenu::endGame()
-{
-    m_forms.End();
 }

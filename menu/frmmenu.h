@@ -7,6 +7,7 @@
 #include <span>
 
 class Forms;
+class Platform;
 class QMenu;
 enum class BoardName;
 
@@ -44,10 +45,7 @@ private:
 
     void restart(BoardName inUse, BoardName standBy, qint16 mode);
     void switchBoard(BoardName from, BoardName to);
-    void showRules();
-    void showAbout(const QString &ending);
-    void wrongSelection(const QString &mode);
-    void endGame();
 
     Forms &m_forms;
+    Platform &m_platform;
 };
