@@ -76,15 +76,16 @@ start_x()
     echo "# X server on $DISPLAY"
 }
 
+# Starts the game, with these arguments, if any.
 start_game()
 {
-    mkdir -m 700 "$work/runtime"
+    mkdir -p -m 700 "$work/runtime"
     # The real desktop platform, whatever the test environment says. This bare X session
     # has no session bus: say so, or D-Bus tries to launch one for it (and, where it
     # cannot, leaks its buffer at exit).
     QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime \
         DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-session-bus \
-        timeout "$lifetime" "$game" >"$work/game.log" 2>&1 &
+        timeout "$lifetime" "$game" "$@" >"$work/game.log" 2>&1 &
     game_pid=$!
 }
 
@@ -342,16 +343,63 @@ close_game()
     fi
 }
 
+# Saves a part of the board, as the last screenshot shows it: x y width height file.
+crop_board()
+{
+    convert "$work/screen.png" -crop "$3x$4+$((board_x + $1))+$((board_y + $2))" +repage "$5"
+}
+
+# How many pixels of the turn label's green text lie inside its box, above the button.
+green_in_label()
+{
+    convert "$work/screen.png" -crop "209x113+$((board_x + 13))+$((board_y + 199))" +repage \
+        -depth 8 txt:- | grep -c '#00C000'
+}
+
+# Qt's own options on the command line change nothing: -display names a display that
+# no server answers, -stylesheet paints every widget red, -reverse mirrors the board.
+ignores_command_line()
+{
+    echo '* { background-color: red; color: red; }' >"$work/red.qss"
+    local dead=:$(($(head -n1 "$work/display") + 1))
+    start_game -reverse -stylesheet "$work/red.qss" -display "$dead"
+    start_single_player
+    expect_pixel "turn label's yellow, whatever the command line says" 215 335 "$label_yellow"
+    crop_board 39 312 158 28 "$work/button-with-options.png"
+    local differ
+    differ=$(compare -metric AE "$work/button.png" "$work/button-with-options.png" null: 2>&1)
+    if [ "$differ" = 0 ]; then
+        ok "turn button drawn as without the options"
+    else
+        fail "turn button drawn as without the options: $differ pixels differ"
+    fi
+    local tries green=0
+    for ((tries = 0; tries < patience * 4; tries++)); do
+        screenshot
+        green=$(green_in_label)
+        [ "$green" -ge 100 ] && break
+        sleep 0.25
+    done
+    if [ "$green" -ge 100 ]; then
+        ok "turn label's green text in its box: $green pixels"
+    else
+        fail "turn label's green text in its box: $green pixels of (0,192,0)"
+    fi
+    close_game
+}
+
 start_x
 start_game
 start_single_player
 expect_pixel "turn label's yellow" 215 335 "$label_yellow"
+crop_board 39 312 158 28 "$work/button.png"
 check_opening
 take_coin_25
 how_to_play
 switch_to_two_players
 switch_to_one_player
 close_game
+ignores_command_line
 
 if [ "$failures" -gt 0 ]; then
     echo "$failures check(s) failed"

@@ -1,0 +1,63 @@
+#include "app/nodisplay.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+bool displayRefused = false;
+
+// DISPLAY as it came, each control character shown as '?' so that the line stays one line.
+QByteArray printableDisplay()
+{
+    QByteArray display = qgetenv("DISPLAY");
+    for (char &c : display)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = '?';
+    return display;
+}
+
+[[noreturn]] void sayNoDisplay()
+{
+    const QByteArray display = printableDisplay();
+    const QByteArray line = display.isEmpty()
+        ? QByteArrayLiteral("Quibbet cannot open a display: DISPLAY is not set.")
+        : "Quibbet cannot open the display \"" + display + "\".";
+    std::fprintf(stderr, "%s Run it from a desktop session.\n", line.constData());
+    // Straight out: the application object is half made, and nothing is left to save.
+    std::_Exit(1);
+}
+
+void handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    // The X connection fails first, in its own words; Qt then says that it could not
+    // load its platform, and ends with a fatal message.
+    if (qstrcmp(context.category, "qt.qpa.xcb") == 0
+        && message.startsWith(QLatin1String("could not connect to display")))
+        displayRefused = true;
+    if (!displayRefused)
+        qtHandler(type, context, message);
+    else if (type == QtFatalMsg)
+        sayNoDisplay();
+}
+
+} // namespace
+
+namespace NoDisplay {
+
+void watch()
+{
+    qtHandler = qInstallMessageHandler(handler);
+}
+
+void stopWatching()
+{
+    qInstallMessageHandler(qtHandler);
+}
+
+} // namespace NoDisplay

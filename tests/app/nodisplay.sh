@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Starts the game where no display can be opened: with DISPLAY unset, and with DISPLAY
+# naming a display that nothing serves. Each time the game must say so in one line on
+# stderr, print nothing else, and end with status 1 rather than abort.
+# Usage: nodisplay.sh PATH-TO-quibbet
+set -uo pipefail
+
+readonly game=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# The first display number from 4711 on with neither a server's lock file nor its socket.
+free_display()
+{
+    local number
+    for ((number = 4711; ; number++)); do
+        [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] || break
+    done
+    echo ":$number"
+}
+
+# Runs the game on the desktop platform with the given environment changes, and checks
+# its status and all it printed.
+expect_refusal()
+{
+    local what=$1 line=$2
+    shift 2
+    env -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE "$@" QT_QPA_PLATFORM=xcb \
+        timeout 30 "$game" >"$work/out" 2>"$work/err" </dev/null
+    local status=$?
+    local seen
+    seen="status $status, stdout [$(cat "$work/out")], stderr [$(cat "$work/err")]"
+    if [ "$status" = 1 ] && [ ! -s "$work/out" ] && [ "$(cat "$work/err")" = "$line" ] \
+        && [ "$(wc -l <"$work/err")" = 1 ]; then
+        echo "ok   - $what"
+    else
+        echo "FAIL - $what: expected status 1 and the one line [$line]; seen $seen"
+        failures=$((failures + 1))
+    fi
+}
+
+display=$(free_display)
+expect_refusal "DISPLAY unset" \
+    "Quibbet cannot open a display: DISPLAY is not set. Run it from a desktop session." \
+    -u DISPLAY
+expect_refusal "DISPLAY=$display, served by nothing" \
+    "Quibbet cannot open the display \"$display\". Run it from a desktop session." \
+    DISPLAY="$display"
+
+[ "$failures" = 0 ] || exit 1
+echo "all checks passed"
