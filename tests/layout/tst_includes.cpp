@@ -1,0 +1,133 @@
+// The game's includes run one way: each game folder uses only itself and shared/,
+// app/ alone knows every form, and no class (a header with its source file) reaches
+// itself again through what it includes.
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+// What each folder of the game may include besides itself.
+const QMap<QString, QStringList> mayInclude {
+    {"shared", {}},
+    {"single_player", {"shared"}},
+    {"two_player", {"shared"}},
+    {"menu", {"shared"}},
+    {"app", {"shared", "single_player", "two_player", "menu"}},
+};
+
+using Graph = QMap<QString, QStringList>; // a file, by its path from the top, and its includes
+
+QString folderOf(const QString &path)
+{
+    return path.section(QLatin1Char('/'), 0, 0);
+}
+
+Graph readIncludes()
+{
+    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s+\"([^\"]+)\""),
+                                            QRegularExpression::MultilineOption);
+    const QDir top(QStringLiteral(SOURCE_DIR));
+    Graph graph;
+    for (const QString &folder : mayInclude.keys()) {
+        QDirIterator files(top.filePath(folder), {"*.h", "*.cpp"}, QDir::Files);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (!file.open(QIODevice::ReadOnly))
+                qFatal("cannot read %s", qPrintable(file.fileName()));
+            QStringList &includes = graph[top.relativeFilePath(file.fileName())];
+            auto found = include.globalMatch(QString::fromUtf8(file.readAll()));
+            while (found.hasNext())
+                includes << found.next().captured(1);
+        }
+    }
+    return graph;
+}
+
+// The same includes between classes: a header and its source file are one node.
+Graph classesOf(const Graph &files)
+{
+    Graph classes;
+    const auto classOf = [](const QString &path) { return path.section(QLatin1Char('.'), 0, 0); };
+    for (auto file = files.cbegin(); file != files.cend(); ++file) {
+        const QString from = classOf(file.key());
+        QStringList &includes = classes[from];
+        for (const QString &included : file.value())
+            if (const QString to = classOf(included); to != from && !includes.contains(to))
+                includes << to;
+    }
+    return classes;
+}
+
+// Walks the includes from `path`, noting every way back to a file already on the way.
+void findCycles(const Graph &graph, const QString &path, QStringList &way, QSet<QString> &done,
+                QStringList &cycles)
+{
+    if (const qsizetype at = way.indexOf(path); at >= 0) {
+        cycles << (way.mid(at) << path).join(QStringLiteral(" -> "));
+        return;
+    }
+    if (done.contains(path))
+        return;
+    way << path;
+    for (const QString &included : graph.value(path))
+        findCycles(graph, included, way, done, cycles);
+    way.removeLast();
+    done.insert(path);
+}
+
+} // namespace
+
+class TestIncludes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyIncludeIsAFileOfTheGame();
+    void foldersIncludeOneWay();
+    void noClassIncludesItself();
+};
+
+void TestIncludes::everyIncludeIsAFileOfTheGame()
+{
+    const Graph graph = readIncludes();
+    QVERIFY(graph.contains(QStringLiteral("app/main.cpp")));
+    QStringList unknown;
+    for (auto file = graph.cbegin(); file != graph.cend(); ++file)
+        for (const QString &included : file.value())
+            if (!graph.contains(included))
+                unknown << file.key() + QStringLiteral(" includes ") + included;
+    QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(u'\n')));
+}
+
+void TestIncludes::foldersIncludeOneWay()
+{
+    const Graph graph = readIncludes();
+    QStringList wrongWay;
+    for (auto file = graph.cbegin(); file != graph.cend(); ++file) {
+        const QString folder = folderOf(file.key());
+        for (const QString &included : file.value()) {
+            const QString to = folderOf(included);
+            if (to != folder && !mayInclude.value(folder).contains(to))
+                wrongWay << file.key() + QStringLiteral(" includes ") + included;
+        }
+    }
+    QVERIFY2(wrongWay.isEmpty(), qPrintable(wrongWay.join(u'\n')));
+}
+
+void TestIncludes::noClassIncludesItself()
+{
+    const Graph graph = classesOf(readIncludes());
+    QStringList way;
+    QSet<QString> done;
+    QStringList cycles;
+    for (const QString &path : graph.keys())
+        findCycles(graph, path, way, done, cycles);
+    QVERIFY2(cycles.isEmpty(), qPrintable(cycles.join(u'\n')));
+}
+
+QTEST_GUILESS_MAIN(TestIncludes)
+#include "tst_includes.moc"
