@@ -38,8 +38,8 @@ QFont labelFont()
 } // namespace
 
 Board::Board(const BoardDesign &design, Forms &forms, PictureCache &pictures)
-    : m_forms(forms)
-    , m_platform(forms.platform())
+    : m_platform(forms.platform())
+    , m_forms(forms)
     , m_name(design.name)
     , m_background(pictures.picture(QString::fromLatin1(design.background)))
 {

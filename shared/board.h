@@ -67,7 +67,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
-    Forms &m_forms;
     Platform &m_platform;
 
 private:
@@ -75,6 +74,7 @@ private:
     void makeTurnButton(const QRect &place);
     void makePictures(const std::array<QPoint, 25> &coinCells, PictureCache &pictures);
 
+    Forms &m_forms;
     const BoardName m_name;
     QPixmap m_background;
     bool m_placed = false;
