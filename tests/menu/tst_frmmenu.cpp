@@ -53,16 +53,6 @@ Board *twoCoinsTaken(Game &game, bool twoPlayerBoard)
     return board;
 }
 
-// Leaves only these coins on the board.
-void leaveCoins(Board *board, const QList<int> &coins)
-{
-    for (int index = 1; index <= 25; ++index) {
-        board->Image1[index]->setVisible(coins.contains(index));
-        board->Image1[index]->setEnabled(coins.contains(index));
-    }
-    board->CoinsLeft = qint16(coins.size());
-}
-
 // Each item as the popup lists it: name, caption (a line for a separator), check mark.
 QStringList itemsOf(const QMenu *menu)
 {

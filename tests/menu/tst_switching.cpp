@@ -42,15 +42,6 @@ bool loadsTwoPlayerBoard(const QString &item)
     return item == QLatin1String("two1") || item == QLatin1String("new2");
 }
 
-void leaveCoins(Board *board, const QList<int> &coins)
-{
-    for (int index = 1; index <= 25; ++index) {
-        board->Image1[index]->setVisible(coins.contains(index));
-        board->Image1[index]->setEnabled(coins.contains(index));
-    }
-    board->CoinsLeft = qint16(coins.size());
-}
-
 // Ann against the computer, in her first turn with coin 25 taken.
 Coin *singlePlayerMidTurn(Game &game)
 {

@@ -40,8 +40,6 @@ private slots:
 private:
     // Loads and shows a board on which the player opens, then forgets the set-up's boxes.
     static Coin *playerOpening(Game &game, const QString &name = QStringLiteral("Ann"));
-    // Leaves only these coins on the board, in the player's turn with a coin taken.
-    static void leaveCoins(Coin *coin, const QList<int> &coins);
 };
 
 Coin *TestCoin::playerOpening(Game &game, const QString &name)
@@ -51,15 +49,6 @@ Coin *TestCoin::playerOpening(Game &game, const QString &name)
     game.start();
     game.platform.clearRecord();
     return game.coin();
-}
-
-void TestCoin::leaveCoins(Coin *coin, const QList<int> &coins)
-{
-    for (int index = 1; index <= 25; ++index) {
-        coin->Image1[index]->setVisible(coins.contains(index));
-        coin->Image1[index]->setEnabled(coins.contains(index));
-    }
-    coin->CoinsLeft = qint16(coins.size());
 }
 
 void TestCoin::computerOpens_data()

@@ -71,6 +71,16 @@ inline int coinsShown(const Board *board)
     return count;
 }
 
+// Leaves only these coins on the board, shown and enabled; the turn's count stays as it was.
+inline void leaveCoins(Board *board, const QList<int> &coins)
+{
+    for (int index = 1; index <= 25; ++index) {
+        board->Image1[index]->setVisible(coins.contains(index));
+        board->Image1[index]->setEnabled(coins.contains(index));
+    }
+    board->CoinsLeft = qint16(coins.size());
+}
+
 // Opens the board's File menu with a click on its Menu picture and, while it is
 // open, runs `inMenu` with it (to choose an item, or close it). Returns the menu seen.
 inline QMenu *withMenu(Board *board, const std::function<void(QMenu *)> &inMenu)
