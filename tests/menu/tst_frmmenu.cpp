@@ -18,19 +18,10 @@ const QString aboutStart
 const QString aboutEnd
     = QStringLiteral(". About should include info on this program but.. anyway.");
 
-// Ann plays Computer on a board where she opens, then Bo and Cy on the two-player board.
-Coin *singlePlayer(Game &game)
-{
-    game.platform.answers = {QStringLiteral("Ann")};
-    game.platform.fractions = {0.2};
-    game.start();
-    game.platform.clearRecord();
-    return game.coin();
-}
-
+// Ann opens against the computer, then Bo and Cy play on the two-player board.
 coin1 *twoPlayer(Game &game)
 {
-    singlePlayer(game);
+    game.startPlayerOpening();
     game.platform.answers = {QStringLiteral("Bo"), QStringLiteral("Cy")};
     choose(game.coin(), "two1");
     Game::flushUnloaded();
@@ -40,7 +31,7 @@ coin1 *twoPlayer(Game &game)
 
 Board *boardOf(Game &game, bool twoPlayerBoard)
 {
-    return twoPlayerBoard ? static_cast<Board *>(twoPlayer(game)) : singlePlayer(game);
+    return twoPlayerBoard ? static_cast<Board *>(twoPlayer(game)) : game.startPlayerOpening();
 }
 
 // The player on move has taken the two highest coins of the board.
@@ -227,7 +218,7 @@ void TestFrmmenu::popupPlace()
 void TestFrmmenu::oneMenuForm()
 {
     Game game;
-    singlePlayer(game);
+    game.startPlayerOpening();
     QCOMPARE(menuForms(), 0); // nothing of the menus exists before the first popup
 
     QMenu *first = peek(game.coin());
@@ -377,7 +368,7 @@ void TestFrmmenu::informationBoxes()
 void TestFrmmenu::aboutTexts()
 {
     Game game;
-    choose(singlePlayer(game), "about1");
+    choose(game.startPlayerOpening(), "about1");
     choose(game.coin(), "about1");
     game.platform.answers = {QStringLiteral("Bo"), QStringLiteral("Cy")};
     choose(game.coin(), "two1");
@@ -421,7 +412,7 @@ void TestFrmmenu::computerName()
     QFETCH(QString, thinking);
     QFETCH(QString, loss);
     Game game;
-    Coin *coin = singlePlayer(game);
+    Coin *coin = game.startPlayerOpening();
     clickCoin(coin, 25);
     game.platform.clearRecord();
 
@@ -447,7 +438,7 @@ void TestFrmmenu::computerName()
 void TestFrmmenu::newNameNotShownAtOnce()
 {
     Game game;
-    Coin *coin = singlePlayer(game);
+    Coin *coin = game.startPlayerOpening();
     clickCoin(coin, 25);
     pressEnter(coin);
     game.platform.answers = {QStringLiteral("Hal")};
@@ -475,7 +466,7 @@ void TestFrmmenu::nameAtNextSetUp()
     QFETCH(QString, typed);
     QFETCH(QString, name);
     Game game;
-    Coin *first = singlePlayer(game);
+    Coin *first = game.startPlayerOpening();
     game.platform.answers = {typed};
     choose(first, "name1");
     QCOMPARE(Module1::ComputerName, typed);
@@ -524,7 +515,7 @@ void TestFrmmenu::exitCommand()
 void TestFrmmenu::exitInComputersTurn()
 {
     Game game;
-    Coin *coin = singlePlayer(game);
+    Coin *coin = game.startPlayerOpening();
     clickCoin(coin, 25);
     pressEnter(coin);
     game.platform.clearRecord();

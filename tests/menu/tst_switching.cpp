@@ -45,18 +45,15 @@ bool loadsTwoPlayerBoard(const QString &item)
 // Ann against the computer, in her first turn with coin 25 taken.
 Coin *singlePlayerMidTurn(Game &game)
 {
-    game.platform.answers = {QStringLiteral("Ann")};
-    game.platform.fractions = {0.2};
-    game.start();
-    clickCoin(game.coin(), 25);
-    return game.coin();
+    Coin *coin = game.startPlayerOpening();
+    clickCoin(coin, 25);
+    return coin;
 }
 
 // Di and Ed, in Ed's first turn with one coin taken.
 coin1 *twoPlayerMidTurn(Game &game)
 {
-    game.platform.answers = {QStringLiteral("Ann")};
-    game.start();
+    game.startPlayerOpening();
     game.platform.answers = {QStringLiteral("Di"), QStringLiteral("Ed")};
     choose(game.coin(), "two1");
     Game::flushUnloaded();

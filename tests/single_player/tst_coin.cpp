@@ -36,20 +36,7 @@ private slots:
     void closedByTheDesktop();
     void inertPlaces_data();
     void inertPlaces();
-
-private:
-    // Loads and shows a board on which the player opens, then forgets the set-up's boxes.
-    static Coin *playerOpening(Game &game, const QString &name = QStringLiteral("Ann"));
 };
-
-Coin *TestCoin::playerOpening(Game &game, const QString &name)
-{
-    game.platform.answers = {name};
-    game.platform.fractions = {0.2};
-    game.start();
-    game.platform.clearRecord();
-    return game.coin();
-}
 
 void TestCoin::computerOpens_data()
 {
@@ -134,7 +121,7 @@ void TestCoin::names()
     QFETCH(QString, typed);
     QFETCH(QString, name);
     Game game;
-    Coin *coin = playerOpening(game, typed);
+    Coin *coin = game.startPlayerOpening(typed);
     QCOMPARE(coin->PlayerName, name);
     QCOMPARE(coin->Label1->text(), name + QStringLiteral("'s turn"));
 }
@@ -154,7 +141,7 @@ void TestCoin::nameIsPlainText()
 void TestCoin::pressBeforeAnyCoinIsRefused()
 {
     Game game;
-    Coin *coin = playerOpening(game);
+    Coin *coin = game.startPlayerOpening();
     for (int press = 0; press < 3; ++press)
         QTest::mouseClick(coin->Command1, Qt::LeftButton);
     QCOMPARE(game.platform.boxes, QList<Box>(3, {"Warning", "Take atleast one!"}));
@@ -172,7 +159,7 @@ void TestCoin::pressBeforeAnyCoinIsRefused()
 void TestCoin::limitOfThree()
 {
     Game game;
-    Coin *coin = playerOpening(game);
+    Coin *coin = game.startPlayerOpening();
     for (int index : {25, 24, 23, 22, 21})
         clickCoin(coin, index);
     QCOMPARE(game.platform.beeps, 3);
@@ -199,7 +186,7 @@ void TestCoin::limitOfThree()
 void TestCoin::computersTurnIgnoresCoins()
 {
     Game game;
-    Coin *coin = playerOpening(game);
+    Coin *coin = game.startPlayerOpening();
     clickCoin(coin, 25);
     pressEnter(coin); // 24 left: the computer takes coins 1, 2 and 3
     QCOMPARE(coin->CoinsLeft, 21);
@@ -237,7 +224,7 @@ void TestCoin::moveOnTheBoard()
     QFETCH(QList<int>, left);
     QFETCH(int, beeps);
     Game game;
-    Coin *coin = playerOpening(game);
+    Coin *coin = game.startPlayerOpening();
     clickCoin(coin, 25);
     game.platform.clearRecord();
     leaveCoins(coin, coins);
@@ -263,7 +250,7 @@ void TestCoin::playerTakesLastCoin()
     QFETCH(QList<int>, coins);
     QFETCH(QList<int>, clicks);
     Game game;
-    Coin *coin = playerOpening(game);
+    Coin *coin = game.startPlayerOpening();
     leaveCoins(coin, coins);
     Module1::ComputerName = QStringLiteral("Hal");
 
@@ -285,7 +272,7 @@ void TestCoin::playerTakesLastCoin()
 void TestCoin::computerTakesLastCoin()
 {
     Game game;
-    Coin *coin = playerOpening(game);
+    Coin *coin = game.startPlayerOpening();
     clickCoin(coin, 2);
     leaveCoins(coin, {17});
     game.platform.clearRecord();
@@ -309,7 +296,7 @@ void TestCoin::computerTakesLastCoin()
 void TestCoin::enterActsAsTheButton()
 {
     Game game;
-    Coin *coin = playerOpening(game);
+    Coin *coin = game.startPlayerOpening();
     QSignalSpy clicks(coin->Command1, &QPushButton::clicked);
     pressEnter(coin);
     QTest::keyClick(coin->windowHandle(), Qt::Key_Enter, Qt::KeypadModifier);
@@ -327,7 +314,7 @@ void TestCoin::enterActsAsTheButton()
 void TestCoin::layout()
 {
     Game game;
-    Coin *coin = playerOpening(game);
+    Coin *coin = game.startPlayerOpening();
     verifySharedLook(coin);
     QCOMPARE(coin->Command1->geometry(), QRect(39, 312, 158, 28));
     QCOMPARE(coin->Label1->geometry(), QRect(13, 199, 209, 145));
@@ -341,14 +328,14 @@ void TestCoin::layout()
 void TestCoin::coinCells()
 {
     Game game;
-    verifyCoinCells(playerOpening(game),
+    verifyCoinCells(game.startPlayerOpening(),
                     cellsFromGrid({240, 296, 352, 408}, {32, 88, 144, 196, 252, 308}, {181, 141}));
 }
 
 void TestCoin::windowPictures()
 {
     Game game;
-    Coin *coin = playerOpening(game);
+    Coin *coin = game.startPlayerOpening();
     clickAt(coin, coin->Image2->geometry().center());
     QCOMPARE(game.platform.events, QStringList());
     QVERIFY(!(coin->windowState() & Qt::WindowMinimized));
@@ -384,7 +371,7 @@ void TestCoin::closeAsTheTickFallsDue()
 void TestCoin::closedByTheDesktop()
 {
     Game game;
-    Coin *coin = playerOpening(game);
+    Coin *coin = game.startPlayerOpening();
     clickCoin(coin, 4);
     pressEnter(coin);
     coin->close(); // the game never closes a board itself; the desktop does
@@ -406,7 +393,7 @@ void TestCoin::inertPlaces()
 {
     QFETCH(QPoint, point);
     Game game;
-    Coin *coin = playerOpening(game);
+    Coin *coin = game.startPlayerOpening();
     const QPoint place = coin->pos();
     clickAt(coin, point);
     QTest::mousePress(coin->windowHandle(), Qt::LeftButton, {}, point);

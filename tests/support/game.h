@@ -149,17 +149,26 @@ template <typename ThePlatform> struct BasicGame
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // Starts the program with the player, by this name, opening against the computer;
+    // forgets the set-up's boxes.
+    Coin *startPlayerOpening(const QString &name = QStringLiteral("Ann"))
+    {
+        platform.answers = {name};
+        platform.fractions = {0.2}; // below one half: the player opens
+        start();
+        platform.clearRecord();
+        return coin();
+    }
+
     // Starts the program with Ann opening, who takes coin 25 and hands over: the
     // computer's 500 ms have begun. Forgets the boxes and beeps so far.
     Coin *startComputersTurn()
     {
-        platform.answers = {QStringLiteral("Ann")};
-        platform.fractions = {0.2};
-        start();
-        clickCoin(coin(), 25);
-        pressEnter(coin());
+        Coin *board = startPlayerOpening();
+        clickCoin(board, 25);
+        pressEnter(board);
         platform.clearRecord();
-        return coin();
+        return board;
     }
 
     // Runs the program's own event loop, as main() does, until the program ends;

@@ -152,10 +152,7 @@ void TestCoin1::setUp()
 void TestCoin1::setUpThroughTheMenu()
 {
     Game game;
-    game.platform.answers = {QStringLiteral("Cy")};
-    game.platform.fractions = {0.2};
-    game.start();
-    game.platform.clearRecord();
+    game.startPlayerOpening(QStringLiteral("Cy"));
     game.platform.answers = {QStringLiteral("Ann"), QStringLiteral("Bob")};
     choose(game.coin(), "two1");
 
