@@ -81,6 +81,38 @@ inline void leaveCoins(Board *board, const QList<int> &coins)
     board->CoinsLeft = qint16(coins.size());
 }
 
+// What the players read: the turn label, then the turn button.
+inline QStringList captions(const Board *board)
+{
+    return {board->Label1->text(), shownCaption(board->Command1)};
+}
+
+// Clicks the highest-numbered coins still on the board.
+inline void takeCoins(Board *board, int count)
+{
+    for (int index = 25; index >= 1 && count > 0; --index) {
+        if (!board->Image1[index]->isHidden()) {
+            clickCoin(board, index);
+            --count;
+        }
+    }
+}
+
+inline void handOver(Board *board)
+{
+    clickAt(board, board->Command1->geometry().center());
+}
+
+// Plays whole turns, taking that many coins in each and handing over. On the
+// single-player board a hand-over starts the computer's turn, in which coins stay put.
+inline void playTurns(Board *board, const QList<int> &turns)
+{
+    for (int coins : turns) {
+        takeCoins(board, coins);
+        handOver(board);
+    }
+}
+
 // Opens the board's File menu with a click on its Menu picture and, while it is
 // open, runs `inMenu` with it (to choose an item, or close it). Returns the menu seen.
 inline QMenu *withMenu(Board *board, const std::function<void(QMenu *)> &inMenu)
@@ -158,6 +190,17 @@ template <typename ThePlatform> struct BasicGame
         start();
         platform.clearRecord();
         return coin();
+    }
+
+    // Loads and shows the two-player board for these two names; forgets the set-up's boxes.
+    coin1 *startTwoPlayerMatch(const QString &first = QStringLiteral("Ann"),
+                               const QString &second = QStringLiteral("Bob"))
+    {
+        platform.answers = {first, second};
+        forms.Load(BoardName::coin1);
+        forms.Show(BoardName::coin1);
+        platform.clearRecord();
+        return twoPlayer();
     }
 
     // Starts the program with Ann opening, who takes coin 25 and hands over: the

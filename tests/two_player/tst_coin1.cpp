@@ -14,12 +14,6 @@ namespace {
 const Box noCoinTaken {"Illegal Move", "Take atleast one Coin"};
 const Box overThree {"Illegal Move", "Aha!Only a maximum of three at a time"};
 
-// What the players read: the turn label, then the turn button.
-QStringList captions(const Board *board)
-{
-    return {board->Label1->text(), shownCaption(board->Command1)};
-}
-
 QStringList turnOf(const QString &onMove, const QString &next)
 {
     return {onMove + QStringLiteral("'s turn"), QStringLiteral("Give turn to ") + next};
@@ -50,49 +44,7 @@ private slots:
     void windowPictures();
     void menuPicture();
     void enterActsAsTheButton();
-
-private:
-    // Loads and shows a board for these two names, then forgets the set-up's boxes.
-    static coin1 *newMatch(Game &game, const QString &first = QStringLiteral("Ann"),
-                           const QString &second = QStringLiteral("Bob"));
-    // Clicks the highest-numbered coins still on the board.
-    static void takeCoins(coin1 *board, int count);
-    static void handOver(coin1 *board);
-    // Plays whole turns, taking that many coins in each and handing over.
-    static void playTurns(coin1 *board, const QList<int> &turns);
 };
-
-coin1 *TestCoin1::newMatch(Game &game, const QString &first, const QString &second)
-{
-    game.platform.answers = {first, second};
-    game.forms.Load(BoardName::coin1);
-    game.forms.Show(BoardName::coin1);
-    game.platform.clearRecord();
-    return game.twoPlayer();
-}
-
-void TestCoin1::takeCoins(coin1 *board, int count)
-{
-    for (int index = 25; index >= 1 && count > 0; --index) {
-        if (!board->Image1[index]->isHidden()) {
-            clickCoin(board, index);
-            --count;
-        }
-    }
-}
-
-void TestCoin1::handOver(coin1 *board)
-{
-    clickAt(board, board->Command1->geometry().center());
-}
-
-void TestCoin1::playTurns(coin1 *board, const QList<int> &turns)
-{
-    for (int coins : turns) {
-        takeCoins(board, coins);
-        handOver(board);
-    }
-}
 
 void TestCoin1::setUp_data()
 {
@@ -195,7 +147,7 @@ void TestCoin1::standByLoad()
 void TestCoin1::fullMatchOneCoinPerTurn()
 {
     Game game;
-    coin1 *board = newMatch(game);
+    coin1 *board = game.startTwoPlayerMatch();
     for (int turn = 0; turn < 24; ++turn)
         playTurns(board, {1});
     QCOMPARE(board->TurnCount, 24);
@@ -228,7 +180,7 @@ void TestCoin1::fullMatchOneCoinPerTurn()
 void TestCoin1::handOversSwapTheTurn()
 {
     Game game;
-    coin1 *board = newMatch(game);
+    coin1 *board = game.startTwoPlayerMatch();
     const QList<int> turns {1, 2, 3, 2, 1};
     int taken = 0;
     for (int turn = 0; turn < turns.size(); ++turn) {
@@ -259,7 +211,7 @@ void TestCoin1::handOverWithoutCoin()
     QFETCH(QList<int>, before);
     QFETCH(bool, byEnter);
     Game game;
-    coin1 *board = newMatch(game);
+    coin1 *board = game.startTwoPlayerMatch();
     playTurns(board, before);
     const QStringList shown = captions(board);
     const qint16 turnCount = board->TurnCount;
@@ -284,7 +236,7 @@ void TestCoin1::handOverWithoutCoin()
 void TestCoin1::limitOfThree()
 {
     Game game;
-    coin1 *board = newMatch(game);
+    coin1 *board = game.startTwoPlayerMatch();
     for (int index : {25, 24, 23, 22, 21})
         clickCoin(board, index);
     QCOMPARE(game.platform.events,
@@ -328,7 +280,7 @@ void TestCoin1::lastCoinOfTheMatch()
     QFETCH(int, lastTurn);
     QFETCH(QString, winner);
     Game game;
-    coin1 *board = newMatch(game);
+    coin1 *board = game.startTwoPlayerMatch();
     playTurns(board, turns);
     QCOMPARE(board->CoinsLeft, lastTurn);
     QCOMPARE(board->TurnCount, turns.size());
@@ -356,7 +308,7 @@ void TestCoin1::namesArePlainText()
     const QString first = QStringLiteral("<b>Tom</b> & &Jerry");
     const QString second = QStringLiteral("A&B <i>x</i>&&");
     Game game;
-    coin1 *board = newMatch(game, first, second);
+    coin1 *board = game.startTwoPlayerMatch(first, second);
     QCOMPARE(board->Label1->textFormat(), Qt::PlainText);
     QCOMPARE(captions(board), turnOf(first, second));
 
@@ -371,7 +323,7 @@ void TestCoin1::namesArePlainText()
 void TestCoin1::window()
 {
     Game game;
-    coin1 *board = newMatch(game);
+    coin1 *board = game.startTwoPlayerMatch();
     verifySharedLook(board);
     QCOMPARE(board->Command1->geometry(), QRect(22, 310, 206, 28));
     QCOMPARE(board->Label1->geometry(), QRect(12, 197, 222, 145));
@@ -387,7 +339,7 @@ void TestCoin1::window()
 void TestCoin1::coinCells()
 {
     Game game;
-    verifyCoinCells(newMatch(game),
+    verifyCoinCells(game.startTwoPlayerMatch(),
                     cellsFromGrid({247, 303, 359, 415}, {32, 88, 144, 200, 256, 312}, {186, 141}));
 }
 
@@ -404,7 +356,7 @@ void TestCoin1::windowPictures()
     QFETCH(QList<int>, turns);
     QFETCH(int, coins);
     Game game;
-    coin1 *board = newMatch(game);
+    coin1 *board = game.startTwoPlayerMatch();
     playTurns(board, turns);
     takeCoins(board, coins);
     const QStringList shown = captions(board);
@@ -431,7 +383,7 @@ void TestCoin1::windowPictures()
 void TestCoin1::menuPicture()
 {
     Game game;
-    coin1 *board = newMatch(game);
+    coin1 *board = game.startTwoPlayerMatch();
     takeCoins(board, 2);
     game.platform.clearRecord();
 
@@ -461,7 +413,7 @@ void TestCoin1::menuPicture()
 void TestCoin1::enterActsAsTheButton()
 {
     Game game;
-    coin1 *board = newMatch(game);
+    coin1 *board = game.startTwoPlayerMatch();
     QSignalSpy clicks(board->Command1, &QPushButton::clicked);
     pressEnter(board);
     QTest::keyClick(board->windowHandle(), Qt::Key_Enter, Qt::KeypadModifier);
