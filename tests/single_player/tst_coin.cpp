@@ -4,7 +4,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QThread>
 
 using Box = ScriptedPlatform::Box;
@@ -21,17 +20,14 @@ private slots:
     void names();
     void nameIsPlainText();
     void pressBeforeAnyCoinIsRefused();
-    void limitOfThree();
     void computersTurnIgnoresCoins();
     void moveOnTheBoard_data();
     void moveOnTheBoard();
     void playerTakesLastCoin_data();
     void playerTakesLastCoin();
     void computerTakesLastCoin();
-    void enterActsAsTheButton();
     void layout();
     void coinCells();
-    void windowPictures();
     void closeAsTheTickFallsDue();
     void closedByTheDesktop();
     void inertPlaces_data();
@@ -156,33 +152,6 @@ void TestCoin::pressBeforeAnyCoinIsRefused()
     QCOMPARE(coin->Label1->text(), QStringLiteral("Computer is thinking..."));
 }
 
-void TestCoin::limitOfThree()
-{
-    Game game;
-    Coin *coin = game.startPlayerOpening();
-    for (int index : {25, 24, 23, 22, 21})
-        clickCoin(coin, index);
-    QCOMPARE(game.platform.beeps, 3);
-    QCOMPARE(coin->CoinsLeft, 22);
-    QVERIFY(coin->Image1[23]->isHidden());
-    QVERIFY(!coin->Image1[22]->isHidden());
-    QVERIFY(!coin->Image1[21]->isHidden());
-    const Box refused {"Illegal Move", "Aha!Only a maximum of three at a time"};
-    QCOMPARE(game.platform.boxes, (QList<Box> {refused, refused}));
-    QCOMPARE(game.platform.events.mid(0, 5),
-             (QStringList {"beep", "beep", "beep", "box Illegal Move", "box Illegal Move"}));
-
-    // The refused clicks still let the turn pass, and the next turn has three again.
-    pressEnter(coin);
-    QCOMPARE(coin->CoinsLeft, 21);
-    QTRY_COMPARE(coin->TakenThisTurn, 0);
-    game.platform.clearRecord();
-    for (int index : {20, 19, 18, 17})
-        clickCoin(coin, index);
-    QCOMPARE(game.platform.beeps, 3);
-    QCOMPARE(game.platform.boxes, (QList<Box> {refused}));
-}
-
 void TestCoin::computersTurnIgnoresCoins()
 {
     Game game;
@@ -293,24 +262,6 @@ void TestCoin::computerTakesLastCoin()
     QCOMPARE(game.platform.beeps, 26);
 }
 
-void TestCoin::enterActsAsTheButton()
-{
-    Game game;
-    Coin *coin = game.startPlayerOpening();
-    QSignalSpy clicks(coin->Command1, &QPushButton::clicked);
-    pressEnter(coin);
-    QTest::keyClick(coin->windowHandle(), Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(clicks.size(), 2);
-    QCOMPARE(game.platform.boxes.size(), 2);
-
-    coin->Command1->setEnabled(false);
-    pressEnter(coin);
-    coin->Command1->setEnabled(true);
-    coin->Command1->hide();
-    pressEnter(coin);
-    QCOMPARE(clicks.size(), 2);
-}
-
 void TestCoin::layout()
 {
     Game game;
@@ -330,26 +281,6 @@ void TestCoin::coinCells()
     Game game;
     verifyCoinCells(game.startPlayerOpening(),
                     cellsFromGrid({240, 296, 352, 408}, {32, 88, 144, 196, 252, 308}, {181, 141}));
-}
-
-void TestCoin::windowPictures()
-{
-    Game game;
-    Coin *coin = game.startPlayerOpening();
-    clickAt(coin, coin->Image2->geometry().center());
-    QCOMPARE(game.platform.events, QStringList());
-    QVERIFY(!(coin->windowState() & Qt::WindowMinimized));
-
-    clickCoin(coin, 3);
-    pressEnter(coin);
-    clickAt(coin, coin->Image4->geometry().center());
-    QVERIFY(coin->windowState() & Qt::WindowMinimized);
-    QVERIFY(coin->Timer1->isActive()); // the match goes on while minimised
-    QCOMPARE(game.platform.ends, 0);
-
-    clickAt(coin, coin->Image3->geometry().center());
-    QCOMPARE(game.platform.ends, 1);
-    QCOMPARE(game.platform.boxes, QList<Box>());
 }
 
 void TestCoin::closeAsTheTickFallsDue()

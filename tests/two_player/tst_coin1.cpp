@@ -5,14 +5,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QSignalSpy>
 
 using Box = ScriptedPlatform::Box;
 
 namespace {
 
 const Box noCoinTaken {"Illegal Move", "Take atleast one Coin"};
-const Box overThree {"Illegal Move", "Aha!Only a maximum of three at a time"};
 
 QStringList turnOf(const QString &onMove, const QString &next)
 {
@@ -34,16 +32,12 @@ private slots:
     void handOversSwapTheTurn();
     void handOverWithoutCoin_data();
     void handOverWithoutCoin();
-    void limitOfThree();
     void lastCoinOfTheMatch_data();
     void lastCoinOfTheMatch();
     void namesArePlainText();
     void window();
     void coinCells();
-    void windowPictures_data();
-    void windowPictures();
     void menuPicture();
-    void enterActsAsTheButton();
 };
 
 void TestCoin1::setUp_data()
@@ -233,34 +227,6 @@ void TestCoin1::handOverWithoutCoin()
     QCOMPARE(game.platform.boxes.size(), 2);
 }
 
-void TestCoin1::limitOfThree()
-{
-    Game game;
-    coin1 *board = game.startTwoPlayerMatch();
-    for (int index : {25, 24, 23, 22, 21})
-        clickCoin(board, index);
-    QCOMPARE(game.platform.events,
-             (QStringList {"beep", "beep", "beep", "box Illegal Move", "box Illegal Move"}));
-    QCOMPARE(game.platform.boxes, (QList<Box> {overThree, overThree}));
-    QCOMPARE(board->CoinsLeft, 22);
-    QVERIFY(board->Image1[23]->isHidden() && !board->Image1[23]->isEnabled());
-    for (int index : {22, 21})
-        QVERIFY(!board->Image1[index]->isHidden() && board->Image1[index]->isEnabled());
-
-    // The refused clicks still let the turn pass, and the next player has three again.
-    handOver(board);
-    QCOMPARE(board->TurnCount, 1);
-    QCOMPARE(board->TakenThisTurn, 0);
-    QCOMPARE(captions(board), turnOf("Bob", "Ann"));
-    game.platform.clearRecord();
-    for (int index : {20, 19, 18, 17})
-        clickCoin(board, index);
-    QCOMPARE(game.platform.beeps, 3);
-    QCOMPARE(game.platform.boxes, (QList<Box> {overThree}));
-    QCOMPARE(board->CoinsLeft, 19);
-    QVERIFY(!board->Image1[17]->isHidden());
-}
-
 void TestCoin1::lastCoinOfTheMatch_data()
 {
     QTest::addColumn<QList<int>>("turns"); // whole turns played first
@@ -343,43 +309,6 @@ void TestCoin1::coinCells()
                     cellsFromGrid({247, 303, 359, 415}, {32, 88, 144, 200, 256, 312}, {186, 141}));
 }
 
-void TestCoin1::windowPictures_data()
-{
-    QTest::addColumn<QList<int>>("turns");
-    QTest::addColumn<int>("coins"); // then taken in the turn on move
-    QTest::newRow("in a turn") << QList<int> {2} << 2;
-    QTest::newRow("match over") << QList<int> {3, 3, 3, 3, 3, 3, 3, 3} << 1;
-}
-
-void TestCoin1::windowPictures()
-{
-    QFETCH(QList<int>, turns);
-    QFETCH(int, coins);
-    Game game;
-    coin1 *board = game.startTwoPlayerMatch();
-    playTurns(board, turns);
-    takeCoins(board, coins);
-    const QStringList shown = captions(board);
-    const auto state = std::tuple(board->CoinsLeft, board->TakenThisTurn, board->TurnCount,
-                                  board->Command1->isHidden(), board->Label1->isHidden());
-    game.platform.clearRecord();
-
-    clickAt(board, board->Image2->geometry().center());
-    QVERIFY(!(board->windowState() & Qt::WindowMinimized));
-
-    clickAt(board, board->Image4->geometry().center());
-    QVERIFY(board->windowState() & Qt::WindowMinimized);
-    QCOMPARE(game.platform.events, QStringList());
-    QCOMPARE(std::tuple(board->CoinsLeft, board->TakenThisTurn, board->TurnCount,
-                        board->Command1->isHidden(), board->Label1->isHidden()),
-             state);
-    QCOMPARE(captions(board), shown);
-    QCOMPARE(coinsShown(board), board->CoinsLeft);
-
-    clickAt(board, board->Image3->geometry().center());
-    QCOMPARE(game.platform.events, QStringList {"end"});
-}
-
 void TestCoin1::menuPicture()
 {
     Game game;
@@ -408,32 +337,6 @@ void TestCoin1::menuPicture()
     takeCoins(board, 2);
     QCOMPARE(game.platform.events, (QStringList {"beep", "box Illegal Move"}));
     QCOMPARE(board->CoinsLeft, 22);
-}
-
-void TestCoin1::enterActsAsTheButton()
-{
-    Game game;
-    coin1 *board = game.startTwoPlayerMatch();
-    QSignalSpy clicks(board->Command1, &QPushButton::clicked);
-    pressEnter(board);
-    QTest::keyClick(board->windowHandle(), Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(clicks.size(), 2);
-    QCOMPARE(game.platform.boxes, (QList<Box> {noCoinTaken, noCoinTaken}));
-
-    takeCoins(board, 1);
-    pressEnter(board);
-    QCOMPARE(clicks.size(), 3);
-    QCOMPARE(board->TurnCount, 1);
-    QCOMPARE(captions(board), turnOf("Bob", "Ann"));
-
-    game.platform.clearRecord();
-    board->Command1->setEnabled(false);
-    pressEnter(board);
-    board->Command1->setEnabled(true);
-    board->Command1->hide();
-    pressEnter(board);
-    QCOMPARE(clicks.size(), 3);
-    QCOMPARE(game.platform.events, QStringList());
 }
 
 QTEST_MAIN(TestCoin1)

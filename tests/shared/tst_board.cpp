@@ -1,0 +1,182 @@
+// What both boards do alike, checked on each of them through its window: the limit
+// of three coins a turn, Enter as the turn button, and the title-bar pictures.
+#include "game.h"
+
+#include <QSignalSpy>
+
+using Box = ScriptedPlatform::Box;
+
+namespace {
+
+const Box overThree {"Illegal Move", "Aha!Only a maximum of three at a time"};
+
+// Ann opening against the computer, or Ann and Bob on the two-player board with Ann on move.
+Board *boardOf(Game &game, bool twoPlayerBoard)
+{
+    return twoPlayerBoard ? static_cast<Board *>(game.startTwoPlayerMatch())
+                          : game.startPlayerOpening();
+}
+
+// The match as the players see it and as the board counts it.
+QVariantList matchState(const Board *board)
+{
+    QVariantList state {
+        board->CoinsLeft,          board->TakenThisTurn, board->Command1->isHidden(),
+        board->Label1->isHidden(), captions(board),      coinsShown(board)};
+    if (auto *two = qobject_cast<const coin1 *>(board))
+        state << two->TurnCount;
+    return state;
+}
+
+// The computer's turn runs on the single-player board's timer until it ticks.
+bool computerThinking(const Board *board)
+{
+    auto *single = qobject_cast<const Coin *>(board);
+    return single && single->Timer1->isActive();
+}
+
+} // namespace
+
+class TestBoard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void limitOfThree_data();
+    void limitOfThree();
+    void enterActsAsTheButton_data();
+    void enterActsAsTheButton();
+    void windowPictures_data();
+    void windowPictures();
+};
+
+void TestBoard::limitOfThree_data()
+{
+    QTest::addColumn<bool>("twoPlayerBoard");
+    QTest::addColumn<bool>("byEnter"); // the turn is handed over with Enter, else the button
+    QTest::addColumn<int>("leftForNextTurn");
+    QTest::addColumn<QStringList>("nextTurn"); // the label and the button then
+    QTest::newRow("Coin") << false << true << 21 << QStringList {"Ann's turn", "Next Turn >>"};
+    QTest::newRow("coin1") << true << false << 22 << QStringList {"Bob's turn", "Give turn to Ann"};
+}
+
+void TestBoard::limitOfThree()
+{
+    QFETCH(bool, twoPlayerBoard);
+    QFETCH(bool, byEnter);
+    QFETCH(int, leftForNextTurn);
+    QFETCH(QStringList, nextTurn);
+    Game game;
+    Board *board = boardOf(game, twoPlayerBoard);
+    for (int index : {25, 24, 23, 22, 21})
+        clickCoin(board, index);
+    QCOMPARE(game.platform.events,
+             (QStringList {"beep", "beep", "beep", "box Illegal Move", "box Illegal Move"}));
+    QCOMPARE(game.platform.beeps, 3);
+    QCOMPARE(game.platform.boxes, (QList<Box> {overThree, overThree}));
+    QCOMPARE(board->CoinsLeft, 22);
+    QVERIFY(board->Image1[23]->isHidden() && !board->Image1[23]->isEnabled());
+    for (int index : {22, 21})
+        QVERIFY(!board->Image1[index]->isHidden() && board->Image1[index]->isEnabled());
+
+    // The refused clicks still let the turn pass, and the next turn has three again;
+    // on the single-player board that turn comes once the computer has moved.
+    byEnter ? pressEnter(board) : handOver(board);
+    QCOMPARE(board->CoinsLeft, leftForNextTurn);
+    QTRY_COMPARE(board->TakenThisTurn, 0);
+    QCOMPARE(captions(board), nextTurn);
+    if (auto *two = qobject_cast<coin1 *>(board))
+        QCOMPARE(two->TurnCount, 1);
+    game.platform.clearRecord();
+    for (int index : {20, 19, 18, 17})
+        clickCoin(board, index);
+    QCOMPARE(game.platform.beeps, 3);
+    QCOMPARE(game.platform.boxes, (QList<Box> {overThree}));
+    QCOMPARE(board->CoinsLeft, leftForNextTurn - 3);
+    QVERIFY(!board->Image1[17]->isHidden());
+}
+
+void TestBoard::enterActsAsTheButton_data()
+{
+    QTest::addColumn<bool>("twoPlayerBoard");
+    QTest::addColumn<Box>("refusal"); // of a hand-over without a coin
+    QTest::addColumn<QStringList>("handedOver"); // the label and the button then
+    QTest::newRow("Coin") << false << Box {"Warning", "Take atleast one!"}
+                          << QStringList {"Computer is thinking...", "Next Turn >>"};
+    QTest::newRow("coin1") << true << Box {"Illegal Move", "Take atleast one Coin"}
+                           << QStringList {"Bob's turn", "Give turn to Ann"};
+}
+
+void TestBoard::enterActsAsTheButton()
+{
+    QFETCH(bool, twoPlayerBoard);
+    QFETCH(Box, refusal);
+    QFETCH(QStringList, handedOver);
+    Game game;
+    Board *board = boardOf(game, twoPlayerBoard);
+    QSignalSpy clicks(board->Command1, &QPushButton::clicked);
+    pressEnter(board);
+    QTest::keyClick(board->windowHandle(), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(clicks.size(), 2);
+    QCOMPARE(game.platform.boxes, (QList<Box> {refusal, refusal}));
+
+    takeCoins(board, 1);
+    pressEnter(board);
+    QCOMPARE(clicks.size(), 3);
+    QCOMPARE(captions(board), handedOver);
+    if (auto *two = qobject_cast<coin1 *>(board))
+        QCOMPARE(two->TurnCount, 1);
+
+    // A button put away is not pressed, in a turn in which a press would be heard.
+    QTRY_COMPARE(board->TakenThisTurn, 0); // the computer's turn, if any, is over
+    game.platform.clearRecord();
+    board->Command1->setEnabled(false);
+    pressEnter(board);
+    board->Command1->setEnabled(true);
+    board->Command1->hide();
+    pressEnter(board);
+    QCOMPARE(clicks.size(), 3);
+    QCOMPARE(game.platform.events, QStringList());
+}
+
+void TestBoard::windowPictures_data()
+{
+    QTest::addColumn<bool>("twoPlayerBoard");
+    QTest::addColumn<QList<int>>("turns"); // whole turns played first
+    QTest::addColumn<int>("coins"); // then taken in the turn on move
+    QTest::addColumn<bool>("thinking"); // the computer's turn goes on while minimised
+    QTest::newRow("Coin, computer's turn") << false << QList<int> {1} << 0 << true;
+    QTest::newRow("coin1, in a turn") << true << QList<int> {2} << 2 << false;
+    QTest::newRow("coin1, match over") << true << QList<int>(8, 3) << 1 << false;
+}
+
+void TestBoard::windowPictures()
+{
+    QFETCH(bool, twoPlayerBoard);
+    QFETCH(QList<int>, turns);
+    QFETCH(int, coins);
+    QFETCH(bool, thinking);
+    Game game;
+    Board *board = boardOf(game, twoPlayerBoard);
+    playTurns(board, turns);
+    takeCoins(board, coins);
+    const QVariantList state = matchState(board);
+    game.platform.clearRecord();
+
+    clickAt(board, board->Image2->geometry().center());
+    QCOMPARE(game.platform.events, QStringList());
+    QVERIFY(!(board->windowState() & Qt::WindowMinimized));
+
+    clickAt(board, board->Image4->geometry().center());
+    QVERIFY(board->windowState() & Qt::WindowMinimized);
+    QCOMPARE(game.platform.events, QStringList());
+    QCOMPARE(matchState(board), state);
+    QCOMPARE(coinsShown(board), board->CoinsLeft);
+    QCOMPARE(computerThinking(board), thinking);
+
+    clickAt(board, board->Image3->geometry().center());
+    QCOMPARE(game.platform.events, QStringList {"end"});
+}
+
+QTEST_MAIN(TestBoard)
+#include "tst_board.moc"
