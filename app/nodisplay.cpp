@@ -26,7 +26,7 @@ QByteArray printableDisplay()
 {
     const QByteArray display = printableDisplay();
     const QByteArray line = display.isEmpty()
-        ? QByteArrayLiteral("Quibbet cannot open a display: DISPLAY is not set.")
+        ? QByteArrayLiteral("Quibbet cannot open a display: DISPLAY is empty or not set.")
         : "Quibbet cannot open the display \"" + display + "\".";
     std::fprintf(stderr, "%s Run it from a desktop session.\n", line.constData());
     // Straight out: the application object is half made, and nothing is left to save.
@@ -36,7 +36,8 @@ QByteArray printableDisplay()
 void handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     // The X connection fails first, in its own words; Qt then says that it could not
-    // load its platform, and ends with a fatal message.
+    // load its platform, and ends with a fatal message. From that failure on, what Qt
+    // says while the application object is made is left unsaid: the line says it all.
     if (qstrcmp(context.category, "qt.qpa.xcb") == 0
         && message.startsWith(QLatin1String("could not connect to display")))
         displayRefused = true;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Starts the game where no display can be opened: with DISPLAY unset, and with DISPLAY
-# naming a display that nothing serves. Each time the game must say so in one line on
-# stderr, print nothing else, and end with status 1 rather than abort.
+# Starts the game where no display can be opened: with DISPLAY unset or empty, and with
+# DISPLAY naming a display that nothing serves. Each time the game must say so in one line
+# on stderr, print nothing else, and end with status 1 rather than abort. A platform that
+# Qt cannot find is another failure, and Qt's own message tells it.
 # Usage: nodisplay.sh PATH-TO-quibbet
 set -uo pipefail
 
@@ -42,11 +43,32 @@ expect_refusal()
 
 display=$(free_display)
 expect_refusal "DISPLAY unset" \
-    "Quibbet cannot open a display: DISPLAY is not set. Run it from a desktop session." \
+    "Quibbet cannot open a display: DISPLAY is empty or not set. Run it from a desktop session." \
     -u DISPLAY
+expect_refusal "DISPLAY empty" \
+    "Quibbet cannot open a display: DISPLAY is empty or not set. Run it from a desktop session." \
+    DISPLAY=
 expect_refusal "DISPLAY=$display, served by nothing" \
     "Quibbet cannot open the display \"$display\". Run it from a desktop session." \
     DISPLAY="$display"
+expect_refusal "DISPLAY with a line break and an escape" \
+    "Quibbet cannot open the display \"$display?x?[31m\". Run it from a desktop session." \
+    DISPLAY="$display"$'\nx\e[31m'
+
+# Qt aborts here: the subshell keeps the shell's own word of it out of the log.
+(
+    QT_QPA_PLATFORM=no-such-platform timeout 30 "$game" >"$work/out" 2>"$work/err" </dev/null
+    exit $?
+) 2>/dev/null
+status=$?
+if [ "$status" != 0 ] && [ "$status" != 1 ] && ! grep -q Quibbet "$work/err" \
+    && grep -q 'Could not find the Qt platform plugin "no-such-platform"' "$work/err"; then
+    echo "ok   - a platform that Qt cannot find: Qt's own message, status $status"
+else
+    echo "FAIL - a platform that Qt cannot find: Qt's own message; seen status $status," \
+        "stderr [$(cat "$work/err")]"
+    failures=$((failures + 1))
+fi
 
 [ "$failures" = 0 ] || exit 1
 echo "all checks passed"
