@@ -26,10 +26,28 @@ QString folderOf(const QString &path)
     return path.section(QLatin1Char('/'), 0, 0);
 }
 
+// The game's own files that a source text includes.
+QStringList includesIn(const QString &text)
+{
+    // Every include in quotes is the game's own; one in angle brackets is when it names a
+    // game folder, as the top of the tree is an include folder.
+    static const QRegularExpression include(
+        QStringLiteral("^\\s*#\\s*include\\s+(\"([^\"]+)\"|<([^>]+)>)"),
+        QRegularExpression::MultilineOption);
+    QStringList includes;
+    for (auto found = include.globalMatch(text); found.hasNext();) {
+        const QRegularExpressionMatch match = found.next();
+        const QString bracketed = match.captured(3);
+        if (bracketed.isEmpty())
+            includes << match.captured(2);
+        else if (mayInclude.contains(folderOf(bracketed)))
+            includes << bracketed;
+    }
+    return includes;
+}
+
 Graph readIncludes()
 {
-    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s+\"([^\"]+)\""),
-                                            QRegularExpression::MultilineOption);
     const QDir top(QStringLiteral(SOURCE_DIR));
     Graph graph;
     for (const QString &folder : mayInclude.keys()) {
@@ -38,10 +56,8 @@ Graph readIncludes()
             QFile file(files.next());
             if (!file.open(QIODevice::ReadOnly))
                 qFatal("cannot read %s", qPrintable(file.fileName()));
-            QStringList &includes = graph[top.relativeFilePath(file.fileName())];
-            auto found = include.globalMatch(QString::fromUtf8(file.readAll()));
-            while (found.hasNext())
-                includes << found.next().captured(1);
+            graph[top.relativeFilePath(file.fileName())]
+                = includesIn(QString::fromUtf8(file.readAll()));
         }
     }
     return graph;
