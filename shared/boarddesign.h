@@ -1,7 +1,7 @@
 // What sets one board's window apart from the other's: pure data.
 #pragma once
 
-#include "shared/forms.h"
+#include "shared/boardname.h"
 
 #include <QPoint>
 #include <QRect>

@@ -2,11 +2,11 @@
 // board operations, each board's File menu, and the end of the program.
 #pragma once
 
+#include "shared/boardname.h"
+
 class Board;
 class Platform;
 class QMenu;
-
-enum class BoardName { Coin, coin1 };
 
 class Forms
 {

@@ -357,7 +357,8 @@ green_in_label()
 }
 
 # Qt's own options on the command line change nothing: -display names a display that
-# no server answers, -stylesheet paints every widget red, -reverse mirrors the board.
+# no server answers, -stylesheet paints every widget red, and -reverse would turn the
+# button's caption into "<< Next Turn".
 ignores_command_line()
 {
     echo '* { background-color: red; color: red; }' >"$work/red.qss"

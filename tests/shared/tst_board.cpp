@@ -11,7 +11,7 @@ namespace {
 const Box overThree {"Illegal Move", "Aha!Only a maximum of three at a time"};
 
 // Ann opening against the computer, or Ann and Bob on the two-player board with Ann on move.
-Board *boardOf(Game &game, bool twoPlayerBoard)
+Board *startBoard(Game &game, bool twoPlayerBoard)
 {
     return twoPlayerBoard ? static_cast<Board *>(game.startTwoPlayerMatch())
                           : game.startPlayerOpening();
@@ -67,7 +67,7 @@ void TestBoard::limitOfThree()
     QFETCH(int, leftForNextTurn);
     QFETCH(QStringList, nextTurn);
     Game game;
-    Board *board = boardOf(game, twoPlayerBoard);
+    Board *board = startBoard(game, twoPlayerBoard);
     for (int index : {25, 24, 23, 22, 21})
         clickCoin(board, index);
     QCOMPARE(game.platform.events,
@@ -113,7 +113,7 @@ void TestBoard::enterActsAsTheButton()
     QFETCH(Box, refusal);
     QFETCH(QStringList, handedOver);
     Game game;
-    Board *board = boardOf(game, twoPlayerBoard);
+    Board *board = startBoard(game, twoPlayerBoard);
     QSignalSpy clicks(board->Command1, &QPushButton::clicked);
     pressEnter(board);
     QTest::keyClick(board->windowHandle(), Qt::Key_Enter, Qt::KeypadModifier);
@@ -157,7 +157,7 @@ void TestBoard::windowPictures()
     QFETCH(int, coins);
     QFETCH(bool, thinking);
     Game game;
-    Board *board = boardOf(game, twoPlayerBoard);
+    Board *board = startBoard(game, twoPlayerBoard);
     playTurns(board, turns);
     takeCoins(board, coins);
     const QVariantList state = matchState(board);
