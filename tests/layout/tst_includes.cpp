@@ -1,6 +1,7 @@
-// The game's includes run one way: each game folder uses only itself and shared/,
-// app/ alone knows every form, and no class (a header with its source file) reaches
-// itself again through what it includes.
+// The game's includes run one way: shared/ uses nothing above it, each board and the
+// menu form use only their own files and shared/, the program's start alone knows every
+// form, and no class (a header with its source file) reaches itself again through what
+// it includes.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -10,13 +11,21 @@
 
 namespace {
 
-// What each folder of the game may include besides itself.
+const QStringList folders {"shared", "single_player", "two_player", "menu"};
+
+// The program's start, by class: it lives beside the single-player board that it opens,
+// and it is the one part of the game that makes the forms, so it may include them all.
+const QStringList startClasses {"single_player/main", "single_player/formregistry",
+                                "single_player/nodisplay"};
+const QString start = QStringLiteral("the start");
+
+// What each part of the game may include besides itself.
 const QMap<QString, QStringList> mayInclude {
     {"shared", {}},
     {"single_player", {"shared"}},
     {"two_player", {"shared"}},
     {"menu", {"shared"}},
-    {"app", {"shared", "single_player", "two_player", "menu"}},
+    {start, {"shared", "single_player", "two_player", "menu"}},
 };
 
 using Graph = QMap<QString, QStringList>; // a file, by its path from the top, and its includes
@@ -24,6 +33,17 @@ using Graph = QMap<QString, QStringList>; // a file, by its path from the top, a
 QString folderOf(const QString &path)
 {
     return path.section(QLatin1Char('/'), 0, 0);
+}
+
+QString classOf(const QString &path)
+{
+    return path.section(QLatin1Char('.'), 0, 0);
+}
+
+// The start, or the folder for every other file.
+QString partOf(const QString &path)
+{
+    return startClasses.contains(classOf(path)) ? start : folderOf(path);
 }
 
 // The game's own files that a source text includes.
@@ -40,7 +60,7 @@ QStringList includesIn(const QString &text)
         const QString bracketed = match.captured(3);
         if (bracketed.isEmpty())
             includes << match.captured(2);
-        else if (mayInclude.contains(folderOf(bracketed)))
+        else if (folders.contains(folderOf(bracketed)))
             includes << bracketed;
     }
     return includes;
@@ -50,7 +70,7 @@ Graph readIncludes()
 {
     const QDir top(QStringLiteral(SOURCE_DIR));
     Graph graph;
-    for (const QString &folder : mayInclude.keys()) {
+    for (const QString &folder : folders) {
         QDirIterator files(top.filePath(folder), {"*.h", "*.cpp"}, QDir::Files);
         while (files.hasNext()) {
             QFile file(files.next());
@@ -67,7 +87,6 @@ Graph readIncludes()
 Graph classesOf(const Graph &files)
 {
     Graph classes;
-    const auto classOf = [](const QString &path) { return path.section(QLatin1Char('.'), 0, 0); };
     for (auto file = files.cbegin(); file != files.cend(); ++file) {
         const QString from = classOf(file.key());
         QStringList &includes = classes[from];
@@ -103,14 +122,14 @@ class TestIncludes : public QObject
 
 private slots:
     void everyIncludeIsAFileOfTheGame();
-    void foldersIncludeOneWay();
+    void partsIncludeOneWay();
     void noClassIncludesItself();
 };
 
 void TestIncludes::everyIncludeIsAFileOfTheGame()
 {
     const Graph graph = readIncludes();
-    QVERIFY(graph.contains(QStringLiteral("app/main.cpp")));
+    QVERIFY(graph.contains(QStringLiteral("single_player/main.cpp")));
     QStringList unknown;
     for (auto file = graph.cbegin(); file != graph.cend(); ++file)
         for (const QString &included : file.value())
@@ -119,15 +138,17 @@ void TestIncludes::everyIncludeIsAFileOfTheGame()
     QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(u'\n')));
 }
 
-void TestIncludes::foldersIncludeOneWay()
+void TestIncludes::partsIncludeOneWay()
 {
     const Graph graph = readIncludes();
+    for (const QString &startClass : startClasses)
+        QVERIFY2(graph.contains(startClass + QStringLiteral(".cpp")), qPrintable(startClass));
     QStringList wrongWay;
     for (auto file = graph.cbegin(); file != graph.cend(); ++file) {
-        const QString folder = folderOf(file.key());
+        const QString part = partOf(file.key());
         for (const QString &included : file.value()) {
-            const QString to = folderOf(included);
-            if (to != folder && !mayInclude.value(folder).contains(to))
+            const QString to = partOf(included);
+            if (to != part && !mayInclude.value(part).contains(to))
                 wrongWay << file.key() + QStringLiteral(" includes ") + included;
         }
     }

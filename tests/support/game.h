@@ -2,7 +2,6 @@
 // helpers that click as a player does, through the window.
 #pragma once
 
-#include "app/formregistry.h"
 #include "menu/frmmenu.h"
 #include "scriptedplatform.h"
 #include "shared/board.h"
@@ -10,6 +9,7 @@
 #include "shared/picture.h"
 #include "shared/picturecache.h"
 #include "single_player/coin.h"
+#include "single_player/formregistry.h"
 #include "two_player/coin1.h"
 
 #include <QAbstractButton>

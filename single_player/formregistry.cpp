@@ -1,4 +1,4 @@
-#include "app/formregistry.h"
+#include "single_player/formregistry.h"
 
 #include "menu/frmmenu.h"
 #include "shared/platform.h"

@@ -1,8 +1,8 @@
 // Quibbet: take one to three coins a turn; whoever takes the last coin loses.
-#include "app/formregistry.h"
-#include "app/nodisplay.h"
 #include "shared/picturecache.h"
 #include "shared/qtplatform.h"
+#include "single_player/formregistry.h"
+#include "single_player/nodisplay.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "app/nodisplay.h"
+#include "single_player/nodisplay.h"
 
 #include <QByteArray>
 #include <QString>
