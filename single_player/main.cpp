@@ -3,6 +3,7 @@
 #include "shared/qtplatform.h"
 #include "single_player/formregistry.h"
 #include "single_player/nodisplay.h"
+#include "single_player/standardstreams.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@
 
 int main(int argc, char *argv[])
 {
+    StandardStreams::openMissing();
     // The game reads no command line. Qt gets the program's name alone, so that none
     // of Qt's own options (-reverse, -stylesheet, -display ...) can change the game.
     int qtArgc = std::min(argc, 1);

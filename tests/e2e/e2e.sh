@@ -3,6 +3,7 @@
 # clicks pictures and menu items, and checks what the screen shows, pixel by pixel.
 # Usage: e2e.sh PATH-TO-quibbet
 set -uo pipefail
+source "$(dirname "$0")/../support/xserver.sh"
 
 readonly game=$1
 readonly lifetime=110 # seconds: the server and the game die by then, whatever befalls this script
@@ -52,30 +53,6 @@ fatal()
     exit 1
 }
 
-# A new server on the first free display, open only to holders of a fresh cookie.
-start_x()
-{
-    local cookie
-    cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
-    export XAUTHORITY=$work/Xauthority
-    touch "$XAUTHORITY"
-    # The server takes every cookie in its file, whatever display the entry names.
-    xauth -q -f "$XAUTHORITY" add :0 . "$cookie"
-    timeout "$lifetime" Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
-        -auth "$XAUTHORITY" 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    local tries
-    for ((tries = 0; tries < patience * 10; tries++)); do
-        [ -s "$work/display" ] && break
-        sleep 0.1
-    done
-    [ -s "$work/display" ] || fatal "Xvfb started: $(cat "$work/xvfb.log")"
-    DISPLAY=:$(head -n1 "$work/display")
-    export DISPLAY
-    xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie"
-    echo "# X server on $DISPLAY"
-}
-
 # Starts the game, with these arguments, if any.
 start_game()
 {
@@ -86,6 +63,23 @@ start_game()
     QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime \
         DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-session-bus \
         timeout "$lifetime" "$game" "$@" >"$work/game.log" 2>&1 &
+    game_pid=$!
+}
+
+# Starts the game with standard stream $1 (0, 1 or 2) closed and no runtime folder in
+# the environment, so that Qt has a warning to write as the game starts.
+start_game_without_stream()
+{
+    (
+        case $1 in
+        0) exec <&- ;;
+        1) exec >&- ;;
+        2) exec 2>&- ;;
+        esac
+        exec env -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=xcb \
+            DBUS_SESSION_BUS_ADDRESS=unix:path="$work/no-session-bus" \
+            timeout "$lifetime" "$game"
+    ) >"$work/game.log" 2>&1 </dev/null &
     game_pid=$!
 }
 
@@ -389,7 +383,27 @@ ignores_command_line()
     close_game
 }
 
-start_x
+# A closed standard stream leaves its number free, and the X connection would take it:
+# a warning written to standard error would go down that connection and hang the game.
+# The game opens /dev/null in its place first.
+starts_with_a_stream_closed()
+{
+    local stream=$1 pid held
+    echo "# standard stream $stream closed"
+    start_game_without_stream "$stream"
+    start_single_player
+    pid=$(xdotool getwindowpid "$board")
+    held=$(readlink "/proc/$pid/fd/$stream")
+    if [ "$held" = /dev/null ]; then
+        ok "descriptor $stream is /dev/null"
+    else
+        fail "descriptor $stream is /dev/null: seen [$held]"
+    fi
+    close_game
+}
+
+start_x "$work" "$lifetime" || fatal "Xvfb started"
+echo "# X server on $DISPLAY"
 start_game
 start_single_player
 expect_pixel "turn label's yellow" 215 335 "$label_yellow"
@@ -401,6 +415,9 @@ switch_to_two_players
 switch_to_one_player
 close_game
 ignores_command_line
+for stream in 0 1 2; do
+    starts_with_a_stream_closed "$stream"
+done
 
 if [ "$failures" -gt 0 ]; then
     echo "$failures check(s) failed"

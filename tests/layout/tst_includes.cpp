@@ -16,7 +16,7 @@ const QStringList folders {"shared", "single_player", "two_player", "menu"};
 // The program's start, by class: it lives beside the single-player board that it opens,
 // and it is the one part of the game that makes the forms, so it may include them all.
 const QStringList startClasses {"single_player/main", "single_player/formregistry",
-                                "single_player/nodisplay"};
+                                "single_player/nodisplay", "single_player/standardstreams"};
 const QString start = QStringLiteral("the start");
 
 // What each part of the game may include besides itself.
