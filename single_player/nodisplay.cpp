@@ -25,10 +25,17 @@ QByteArray printableDisplay()
 [[noreturn]] void sayNoDisplay()
 {
     const QByteArray display = printableDisplay();
-    const QByteArray line = display.isEmpty()
-        ? QByteArrayLiteral("Quibbet cannot open a display: DISPLAY is empty or not set.")
-        : "Quibbet cannot open the display \"" + display + "\".";
-    std::fprintf(stderr, "%s Run it from a desktop session.\n", line.constData());
+    // Qt cannot tell a display where nothing answers from one whose server refuses the
+    // game (no authorisation, as when started through su): the line names both.
+    if (display.isEmpty())
+        std::fputs("Quibbet cannot open a display: DISPLAY is empty or not set. Run it from a "
+                   "desktop session.\n",
+                   stderr);
+    else
+        std::fprintf(stderr,
+                     "Quibbet cannot open the display \"%s\": no X server answers there, or it "
+                     "refused the connection.\n",
+                     display.constData());
     // Straight out: the application object is half made, and nothing is left to save.
     std::_Exit(1);
 }
