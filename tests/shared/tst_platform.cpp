@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <functional>
@@ -21,10 +22,13 @@ private slots:
     void inputBox_data();
     void inputBox();
     void fractions();
+    void reseedFromClock();
     void endProgram();
 
 private:
-    // Runs `answer` with the modal box once it is open.
+    // Runs `answer` with the modal box once it is open, then closes the box if `answer`
+    // left it open: a check that fails in `answer` returns before the box is answered,
+    // and the test must fail rather than wait.
     static void whenModal(const std::function<void(QWidget *)> &answer);
 };
 
@@ -37,6 +41,8 @@ void TestPlatform::whenModal(const std::function<void(QWidget *)> &answer)
             poll->deleteLater();
             poll->stop();
             answer(box);
+            if (box->isVisible())
+                box->close();
         }
     });
     poll->start();
@@ -125,6 +131,22 @@ void TestPlatform::fractions()
     }
     QVERIFY(distinct.size() > draws * 9 / 10);
     QVERIFY(qAbs(sum / draws - 0.5) < 0.02);
+}
+
+void TestPlatform::reseedFromClock()
+{
+    // Every game draws its first mover and the computer's takes after a reseed from the
+    // clock, so games started at different times must not draw alike: not from a seed
+    // that never changes, nor from the generator's own seed when no reseed takes place.
+    QSet<double> firstDraws;
+    const int games = 10;
+    for (int game = 0; game < games; ++game) {
+        QtPlatform platform;
+        platform.reseedFromClock();
+        firstDraws.insert(platform.nextFraction());
+        QThread::msleep(1);
+    }
+    QCOMPARE(firstDraws.size(), games);
 }
 
 void TestPlatform::endProgram()

@@ -115,6 +115,8 @@ inline void playTurns(Board *board, const QList<int> &turns)
 
 // Opens the board's File menu with a click on its Menu picture and, while it is
 // open, runs `inMenu` with it (to choose an item, or close it). Returns the menu seen.
+// A menu that `inMenu` leaves open, as a check that fails there does, is closed, so that
+// the test fails rather than waits.
 inline QMenu *withMenu(Board *board, const std::function<void(QMenu *)> &inMenu)
 {
     QMenu *seen = nullptr;
@@ -125,6 +127,8 @@ inline QMenu *withMenu(Board *board, const std::function<void(QMenu *)> &inMenu)
             poll.stop();
             seen = menu;
             inMenu(menu);
+            if (menu->isVisible())
+                menu->close();
         }
     });
     poll.start();
