@@ -522,8 +522,10 @@ void TestFrmmenu::exitInComputersTurn()
 
     choose(coin, "exit1");
     // The scripted end leaves the event loop running, so only the command's own run can be
-    // judged here: it lets no tick through (exitAsTheTickFallsDue runs the real end).
+    // judged here: it stops the timer, so that no tick comes on the way out
+    // (exitAsTheTickFallsDue runs the real end).
     QCOMPARE(game.platform.events, QStringList {"end"});
+    QVERIFY(!coin->Timer1->isActive());
     QCOMPARE(coin->Label1->text(), QStringLiteral("Computer is thinking..."));
 }
 
