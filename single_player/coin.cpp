@@ -92,6 +92,8 @@ void Coin::pressTurnButton(Press press)
     }
     if (CoinsLeft == 0)
         endMatch(QStringLiteral("You Win!!"));
+    // Every press ends with the button drawn released, whether a click, Enter or the
+    // set-up's own press from code began it; it runs no handler.
     Command1->setDown(false);
 }
 
