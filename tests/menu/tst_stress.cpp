@@ -8,12 +8,6 @@
 
 using Box = ScriptedPlatform::Box;
 
-// How a box reads in a failed comparison (found by argument-dependent lookup).
-char *toString(const Box &box)
-{
-    return QTest::toString(box.title + QStringLiteral(": ") + box.text);
-}
-
 namespace {
 
 // The walk decides when the computer's 500 ms are up: a slow step (the sanitizer

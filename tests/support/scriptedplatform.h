@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <QTest>
 
 #include <functional>
 
@@ -17,6 +18,9 @@ public:
         QString title;
         QString text;
         bool operator==(const Box &) const = default;
+        QString line() const { return title + QStringLiteral(": ") + text; }
+        // How a box reads in a failed comparison (found by argument-dependent lookup).
+        friend char *toString(const Box &box) { return QTest::toString(box.line()); }
     };
 
     void messageBox(const QString &text, const QString &title) override
@@ -82,3 +86,24 @@ struct RealEnd : ScriptedPlatform
     }
     QtPlatform real;
 };
+
+namespace QTest {
+
+// Lists of boxes compare whole: Qt Test would show only the sizes of two lists of
+// different lengths, and a box too many or too few is the usual failure.
+inline bool qCompare(const QList<ScriptedPlatform::Box> &actual,
+                     const QList<ScriptedPlatform::Box> &expected, const char *actualExpression,
+                     const char *expectedExpression, const char *file, int line)
+{
+    const auto shown = [](const QList<ScriptedPlatform::Box> &boxes) {
+        QStringList lines;
+        for (const ScriptedPlatform::Box &box : boxes)
+            lines << box.line();
+        return toString(QLatin1Char('[') + lines.join(QStringLiteral("; ")) + QLatin1Char(']'));
+    };
+    return compare_helper(
+        actual == expected, "Compared boxes are not the same", [&] { return shown(actual); },
+        [&] { return shown(expected); }, actualExpression, expectedExpression, file, line);
+}
+
+} // namespace QTest
