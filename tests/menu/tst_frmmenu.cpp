@@ -500,7 +500,7 @@ void TestFrmmenu::exitCommand()
     if (ended) {
         leaveCoins(board, {9});
         clickCoin(board, 9);
-        QVERIFY(board->Label1->isHidden());
+        QCOMPARE(putAway(board), allPutAway);
         game.platform.clearRecord();
     }
     choose(board, twoPlayerBoard ? "exit2" : "exit1");

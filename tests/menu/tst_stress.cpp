@@ -486,9 +486,7 @@ void Walk::checkInvariants()
     QCOMPARE(Module1::NewGameMode, qint16(0));
     QCOMPARE(board->CoinsLeft, qint16(coinsShown(board)));
     const bool over = board->CoinsLeft == 0;
-    QCOMPARE(board->Command1->isHidden(), over);
-    QCOMPARE(board->Command1->isEnabled(), !over);
-    QCOMPARE(board->Label1->isHidden(), over);
+    QCOMPARE(putAway(board), over ? allPutAway : QString());
     if (const Coin *coin = m_game.coin())
         checkSinglePlayer(coin);
     else

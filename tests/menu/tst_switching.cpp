@@ -283,9 +283,7 @@ void TestSwitching::oldBoardStaysQuiet()
     // and the first turn takes three coins.
     Board *now = game.shown();
     QVERIFY(now);
-    QVERIFY(now->Label1->isVisible());
-    QVERIFY(now->Command1->isVisible());
-    QVERIFY(now->Command1->isEnabled());
+    QCOMPARE(putAway(now), QString());
     pressEnter(now);
     for (int index : {25, 24, 23, 22})
         clickCoin(now, index);

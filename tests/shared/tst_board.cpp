@@ -20,9 +20,8 @@ Board *startBoard(Game &game, bool twoPlayerBoard)
 // The match as the players see it and as the board counts it.
 QVariantList matchState(const Board *board)
 {
-    QVariantList state {
-        board->CoinsLeft,          board->TakenThisTurn, board->Command1->isHidden(),
-        board->Label1->isHidden(), captions(board),      coinsShown(board)};
+    QVariantList state {board->CoinsLeft, board->TakenThisTurn, putAway(board), captions(board),
+                        coinsShown(board)};
     if (auto *two = qobject_cast<const coin1 *>(board))
         state << two->TurnCount;
     return state;

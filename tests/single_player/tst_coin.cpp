@@ -228,9 +228,7 @@ void TestCoin::playerTakesLastCoin()
     QCOMPARE(game.platform.boxes, (QList<Box> {{"End of Match", "You Lose! Hal wins!!"}}));
     QCOMPARE(game.platform.events.last(), QStringLiteral("box End of Match"));
     QCOMPARE(coin->CoinsLeft, 0);
-    QVERIFY(!coin->Command1->isEnabled());
-    QVERIFY(coin->Command1->isHidden());
-    QVERIFY(coin->Label1->isHidden());
+    QCOMPARE(putAway(coin), allPutAway);
 
     game.platform.clearRecord();
     pressEnter(coin);
@@ -250,14 +248,12 @@ void TestCoin::computerTakesLastCoin()
     QCOMPARE(game.platform.boxes, (QList<Box> {{"End of Match", "You Win!!"}}));
     QCOMPARE(game.platform.beeps, 25);
     QCOMPARE(coin->CoinsLeft, 0);
-    QVERIFY(!coin->Command1->isEnabled());
-    QVERIFY(coin->Command1->isHidden());
-    QVERIFY(coin->Label1->isHidden());
+    QCOMPARE(putAway(coin), allPutAway);
 
     // The tick still comes, once, and the match stays over.
     QTRY_COMPARE(game.platform.beeps, 26);
     QVERIFY(!coin->Timer1->isActive());
-    QVERIFY(coin->Command1->isHidden());
+    QCOMPARE(putAway(coin), allPutAway);
     QTest::qWait(600);
     QCOMPARE(game.platform.beeps, 26);
 }

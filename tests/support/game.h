@@ -71,6 +71,24 @@ inline int coinsShown(const Board *board)
     return count;
 }
 
+// What the end of a match has put away on the board, in one line that a failed
+// comparison shows whole: empty while the match runs.
+inline QString putAway(const Board *board)
+{
+    QStringList away;
+    if (!board->Command1->isEnabled())
+        away << QStringLiteral("Command1 disabled");
+    if (board->Command1->isHidden())
+        away << QStringLiteral("Command1 hidden");
+    if (board->Label1->isHidden())
+        away << QStringLiteral("Label1 hidden");
+    return away.join(QStringLiteral(", "));
+}
+
+// All that the end of a match puts away.
+inline const QString allPutAway
+    = QStringLiteral("Command1 disabled, Command1 hidden, Label1 hidden");
+
 // Leaves only these coins on the board, shown and enabled; the turn's count stays as it was.
 inline void leaveCoins(Board *board, const QList<int> &coins)
 {

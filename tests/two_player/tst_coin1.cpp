@@ -91,8 +91,7 @@ void TestCoin1::setUp()
     QCOMPARE(coinsShown(board), 25);
     QCOMPARE(Module1::NewGameMode, 0);
     QVERIFY(board->isVisible());
-    QVERIFY(board->Command1->isVisible() && board->Command1->isEnabled());
-    QVERIFY(board->Label1->isVisible());
+    QCOMPARE(putAway(board), QString());
 }
 
 void TestCoin1::setUpThroughTheMenu()
@@ -155,9 +154,7 @@ void TestCoin1::fullMatchOneCoinPerTurn()
     QCOMPARE(board->CoinsLeft, 0);
     QCOMPARE(coinsShown(board), 0);
     QCOMPARE(board->TurnCount, 24);
-    QVERIFY(!board->Command1->isEnabled());
-    QVERIFY(board->Command1->isHidden());
-    QVERIFY(board->Label1->isHidden());
+    QCOMPARE(putAway(board), allPutAway);
 
     game.platform.clearRecord();
     pressEnter(board);
@@ -264,9 +261,7 @@ void TestCoin1::lastCoinOfTheMatch()
     QCOMPARE(game.platform.events.mid(lastTurn - 1), (QStringList {"beep", "box End of Match"}));
     QCOMPARE(board->CoinsLeft, 0);
     QCOMPARE(board->TurnCount, turns.size());
-    QVERIFY(!board->Command1->isEnabled());
-    QVERIFY(board->Command1->isHidden());
-    QVERIFY(board->Label1->isHidden());
+    QCOMPARE(putAway(board), allPutAway);
 }
 
 void TestCoin1::namesArePlainText()
