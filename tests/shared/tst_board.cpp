@@ -1,5 +1,6 @@
 // What both boards do alike, checked on each of them through its window: the limit
-// of three coins a turn, Enter as the turn button, and the title-bar pictures.
+// of three coins a turn, Enter as the turn button, the end of a match, and the
+// title-bar pictures.
 #include "game.h"
 
 #include <QSignalSpy>
@@ -45,6 +46,8 @@ private slots:
     void limitOfThree();
     void enterActsAsTheButton_data();
     void enterActsAsTheButton();
+    void endOfMatch_data();
+    void endOfMatch();
     void windowPictures_data();
     void windowPictures();
 };
@@ -136,6 +139,48 @@ void TestBoard::enterActsAsTheButton()
     pressEnter(board);
     QCOMPARE(clicks.size(), 3);
     QCOMPARE(game.platform.events, QStringList());
+}
+
+void TestBoard::endOfMatch_data()
+{
+    QTest::addColumn<bool>("twoPlayerBoard");
+    QTest::addColumn<QList<int>>("turns"); // whole turns played first
+    QTest::addColumn<bool>("computerTakesLast"); // else the player on move does
+    QTest::addColumn<Box>("result");
+    QTest::newRow("Coin, player takes the last coin")
+        << false << QList<int>() << false << Box {"End of Match", "You Lose! Hal wins!!"};
+    QTest::newRow("Coin, computer takes the last coin")
+        << false << QList<int>() << true << Box {"End of Match", "You Win!!"};
+    QTest::newRow("coin1, Ann takes the last coin")
+        << true << QList<int>() << false << Box {"End of Match", "Bob wins!!"};
+    QTest::newRow("coin1, Bob takes the last coin")
+        << true << QList<int> {1} << false << Box {"End of Match", "Ann wins!!"};
+}
+
+void TestBoard::endOfMatch()
+{
+    QFETCH(bool, twoPlayerBoard);
+    QFETCH(QList<int>, turns);
+    QFETCH(bool, computerTakesLast);
+    QFETCH(Box, result);
+    Game game;
+    Board *board = startBoard(game, twoPlayerBoard);
+    Module1::ComputerName = QStringLiteral("Hal");
+    playTurns(board, turns);
+    if (computerTakesLast)
+        clickCoin(board, 25); // so that the turn button lets the computer move
+    leaveCoins(board, {9});
+    game.platform.clearRecord();
+
+    // The result is read with the turn button and the label still in place; they are
+    // put away once the box is closed.
+    QString awayWhileOpen = QStringLiteral("no box");
+    game.platform.whileBoxOpen = [&] { awayWhileOpen = putAway(board); };
+    computerTakesLast ? handOver(board) : clickCoin(board, 9);
+    QCOMPARE(game.platform.boxes, QList<Box> {result});
+    QCOMPARE(awayWhileOpen, QString());
+    QCOMPARE(putAway(board), allPutAway);
+    QCOMPARE(board->CoinsLeft, 0);
 }
 
 void TestBoard::windowPictures_data()
