@@ -1,6 +1,6 @@
 // What both boards do alike, checked on each of them through its window: the limit
-// of three coins a turn, Enter as the turn button, the end of a match, and the
-// title-bar pictures.
+// of three coins a turn, Enter as the turn button, the end of a match, the
+// title-bar pictures, and what makes a click on a picture.
 #include "game.h"
 
 #include <QSignalSpy>
@@ -28,6 +28,66 @@ QVariantList matchState(const Board *board)
     return state;
 }
 
+// A player's ways with the mouse button over a picture; only a click acts.
+enum class Gesture {
+    Click, // press and release on the picture
+    DragOff, // press on the picture, release off it: the press taken back
+    DragOn, // press off the picture, release on it
+    StrayRelease, // a release that comes to the picture with no press of its own
+};
+
+// The cream background, clear of every control on both boards.
+const QPoint offEveryPicture(150, 150);
+
+void perform(Board *board, QWidget *picture, Gesture gesture)
+{
+    QWindow *window = board->windowHandle();
+    const QPoint on = picture->geometry().center();
+    switch (gesture) {
+    case Gesture::Click:
+        QTest::mousePress(window, Qt::LeftButton, {}, on);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, on);
+        break;
+    case Gesture::DragOff:
+        QTest::mousePress(window, Qt::LeftButton, {}, on);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, offEveryPicture);
+        break;
+    case Gesture::DragOn:
+        QTest::mousePress(window, Qt::LeftButton, {}, offEveryPicture);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, on);
+        break;
+    case Gesture::StrayRelease:
+        // Through the window Qt hands a release only to the control that had the press
+        // (so DragOn's release goes to the background), so this one is sent to the
+        // picture itself: the picture must not take it for a click.
+        QTest::mouseRelease(picture, Qt::LeftButton);
+        break;
+    }
+}
+
+QWidget *pictureNamed(const Board *board, const QString &name)
+{
+    const QMap<QString, QWidget *> pictures {{"Image1(25)", board->Image1[25]},
+                                             {"Image3", board->Image3},
+                                             {"Image4", board->Image4},
+                                             {"Image5", board->Image5}};
+    return pictures.value(name);
+}
+
+// What a gesture did: the beeps, boxes and end recorded, then coin 25 taken, the
+// window minimised, the menu opened.
+QString outcome(const Game &game, const Board *board, const QMenu *menu)
+{
+    QStringList done = game.platform.events;
+    if (board->Image1[25]->isHidden())
+        done << QStringLiteral("Image1(25) taken");
+    if (board->windowState() & Qt::WindowMinimized)
+        done << QStringLiteral("minimised");
+    if (menu)
+        done << menu->objectName() + QStringLiteral(" opened");
+    return done.join(QStringLiteral(", "));
+}
+
 // The computer's turn runs on the single-player board's timer until it ticks.
 bool computerThinking(const Board *board)
 {
@@ -50,6 +110,8 @@ private slots:
     void endOfMatch();
     void windowPictures_data();
     void windowPictures();
+    void onlyAClickActs_data();
+    void onlyAClickActs();
 };
 
 void TestBoard::limitOfThree_data()
@@ -220,6 +282,46 @@ void TestBoard::windowPictures()
 
     clickAt(board, board->Image3->geometry().center());
     QCOMPARE(game.platform.events, QStringList {"end"});
+}
+
+void TestBoard::onlyAClickActs_data()
+{
+    QTest::addColumn<bool>("twoPlayerBoard");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<Gesture>("gesture");
+    QTest::addColumn<QString>("done");
+    const QList<std::pair<const char *, Gesture>> gestures {
+        {"click", Gesture::Click},
+        {"press on, release off", Gesture::DragOff},
+        {"press off, release on", Gesture::DragOn},
+        {"stray release", Gesture::StrayRelease}};
+    for (bool twoPlayerBoard : {false, true}) {
+        const QList<std::pair<QString, QString>> clicked {
+            {"Image1(25)", "beep, Image1(25) taken"},
+            {"Image3", "end"},
+            {"Image4", "minimised"},
+            {"Image5", twoPlayerBoard ? "file2 opened" : "file1 opened"}};
+        for (const auto &[picture, effect] : clicked)
+            for (const auto &[name, gesture] : gestures)
+                QTest::addRow("%s, %s, %s", twoPlayerBoard ? "coin1" : "Coin", qPrintable(picture),
+                              name)
+                    << twoPlayerBoard << picture << gesture
+                    << (gesture == Gesture::Click ? effect : QString());
+    }
+}
+
+void TestBoard::onlyAClickActs()
+{
+    QFETCH(bool, twoPlayerBoard);
+    QFETCH(QString, picture);
+    QFETCH(Gesture, gesture);
+    QFETCH(QString, done);
+    Game game;
+    Board *board = startBoard(game, twoPlayerBoard);
+    QWidget *target = pictureNamed(board, picture);
+    QMenu *menu = whileMenuOpen([&] { perform(board, target, gesture); },
+                                [](QMenu *open) { open->close(); });
+    QCOMPARE(outcome(game, board, menu), done);
 }
 
 QTEST_MAIN(TestBoard)

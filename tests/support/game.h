@@ -131,11 +131,12 @@ inline void playTurns(Board *board, const QList<int> &turns)
     }
 }
 
-// Opens the board's File menu with a click on its Menu picture and, while it is
-// open, runs `inMenu` with it (to choose an item, or close it). Returns the menu seen.
-// A menu that `inMenu` leaves open, as a check that fails there does, is closed, so that
-// the test fails rather than waits.
-inline QMenu *withMenu(Board *board, const std::function<void(QMenu *)> &inMenu)
+// Runs `open` and, when a popup menu opens meanwhile, runs `inMenu` with it while it is
+// open (to choose an item, or close it). Returns the menu seen, if any. A menu that
+// `inMenu` leaves open, as a check that fails there does, is closed, so that the test
+// fails rather than waits.
+inline QMenu *whileMenuOpen(const std::function<void()> &open,
+                            const std::function<void(QMenu *)> &inMenu)
 {
     QMenu *seen = nullptr;
     QTimer poll; // waits for the popup's own event loop
@@ -150,9 +151,16 @@ inline QMenu *withMenu(Board *board, const std::function<void(QMenu *)> &inMenu)
         }
     });
     poll.start();
-    clickAt(board, board->Image5->geometry().center());
+    open();
     poll.stop();
     return seen;
+}
+
+// Opens the board's File menu with a click on its Menu picture and, while it is
+// open, runs `inMenu` with it. Returns the menu seen.
+inline QMenu *withMenu(Board *board, const std::function<void(QMenu *)> &inMenu)
+{
+    return whileMenuOpen([board] { clickAt(board, board->Image5->geometry().center()); }, inMenu);
 }
 
 // Chooses an item, by name, from the board's File menu with a left click.
