@@ -1,6 +1,6 @@
 // What both boards do alike, checked on each of them through its window: the limit
 // of three coins a turn, Enter as the turn button, the end of a match, the
-// title-bar pictures, and what makes a click on a picture.
+// title-bar and Menu pictures, and what makes a click on a picture.
 #include "game.h"
 
 #include <QSignalSpy>
@@ -112,6 +112,8 @@ private slots:
     void windowPictures();
     void onlyAClickActs_data();
     void onlyAClickActs();
+    void menuIsModal_data();
+    void menuIsModal();
 };
 
 void TestBoard::limitOfThree_data()
@@ -322,6 +324,49 @@ void TestBoard::onlyAClickActs()
     QMenu *menu = whileMenuOpen([&] { perform(board, target, gesture); },
                                 [](QMenu *open) { open->close(); });
     QCOMPARE(outcome(game, board, menu), done);
+}
+
+void TestBoard::menuIsModal_data()
+{
+    QTest::addColumn<bool>("twoPlayerBoard");
+    QTest::addColumn<QString>("item"); // chosen; none: the menu is closed with Escape
+    QTest::addColumn<QStringList>("record");
+    QTest::newRow("file1, How to Play")
+        << false << "play1" << QStringList {"menu open", "box Instructions", "click returned"};
+    QTest::newRow("file1, closed")
+        << false << QString() << QStringList {"menu open", "click returned"};
+    QTest::newRow("file2, About") << true << "about2"
+                                  << QStringList {"menu open", "box Dorvel made this stuff",
+                                                  "click returned"};
+    QTest::newRow("file2, closed")
+        << true << QString() << QStringList {"menu open", "click returned"};
+}
+
+// The Menu picture's click returns only once the menu is closed and the command
+// chosen, if any, has run.
+void TestBoard::menuIsModal()
+{
+    QFETCH(bool, twoPlayerBoard);
+    QFETCH(QString, item);
+    QFETCH(QStringList, record);
+    Game game;
+    Board *board = startBoard(game, twoPlayerBoard);
+    QStringList &seen = game.platform.events; // the command's box is noted there too
+    // Connected after the board's own handler, so this runs once Image5_Click has returned.
+    QObject::connect(board->Image5, &Picture::clicked, board, [&seen] {
+        seen << (QApplication::activePopupWidget() ? "click returned, menu open"
+                                                   : "click returned");
+    });
+    withMenu(board, [&](QMenu *menu) {
+        seen << QStringLiteral("menu open");
+        if (item.isEmpty())
+            QTest::keyClick(menu, Qt::Key_Escape);
+        else
+            QTest::mouseClick(menu, Qt::LeftButton, {},
+                              menu->actionGeometry(menu->findChild<QAction *>(item)).center());
+    });
+    QCOMPARE(seen, record);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
 }
 
 QTEST_MAIN(TestBoard)
