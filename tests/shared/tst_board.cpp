@@ -1,6 +1,7 @@
 // What both boards do alike, checked on each of them through its window: the limit
 // of three coins a turn, Enter as the turn button, the end of a match, the
-// title-bar and Menu pictures, and what makes a click on a picture.
+// title-bar and Menu pictures, what makes a click on a picture, and the window's
+// one size.
 #include "game.h"
 
 #include <QSignalSpy>
@@ -114,6 +115,8 @@ private slots:
     void onlyAClickActs();
     void menuIsModal_data();
     void menuIsModal();
+    void keepsItsSize_data();
+    void keepsItsSize();
 };
 
 void TestBoard::limitOfThree_data()
@@ -367,6 +370,31 @@ void TestBoard::menuIsModal()
     });
     QCOMPARE(seen, record);
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
+}
+
+void TestBoard::keepsItsSize_data()
+{
+    QTest::addColumn<bool>("twoPlayerBoard");
+    QTest::newRow("Coin") << false;
+    QTest::newRow("coin1") << true;
+}
+
+// The window manager learns the board's one size from its window's limits; the
+// board holds to it whatever size it is asked to take.
+void TestBoard::keepsItsSize()
+{
+    QFETCH(bool, twoPlayerBoard);
+    Game game;
+    Board *board = startBoard(game, twoPlayerBoard);
+    const QSize size(461, 354);
+    QWindow *window = board->windowHandle();
+    QCOMPARE(window->minimumSize(), size);
+    QCOMPARE(window->maximumSize(), size);
+    for (QSize attempt : {QSize(600, 400), QSize(300, 200)}) {
+        board->resize(attempt);
+        QCOMPARE(board->size(), size);
+        QCOMPARE(window->size(), size);
+    }
 }
 
 QTEST_MAIN(TestBoard)
