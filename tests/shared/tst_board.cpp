@@ -1,7 +1,8 @@
-// What both boards do alike, checked on each of them through its window: the limit
-// of three coins a turn, Enter as the turn button, the end of a match, the
-// title-bar and Menu pictures, what makes a click on a picture, and the window's
-// one size.
+// What both boards do alike, checked on each of them through its window: the layout
+// of each, the limit of three coins a turn, Enter as the turn button, the end of a
+// match, the title-bar and Menu pictures, what makes a click on a picture, and the
+// window's one size.
+#include "boardlook.h"
 #include "game.h"
 
 #include <QSignalSpy>
@@ -27,6 +28,15 @@ QVariantList matchState(const Board *board)
     if (auto *two = qobject_cast<const coin1 *>(board))
         state << two->TurnCount;
     return state;
+}
+
+// The control that a click at each of these points reaches first.
+QWidgetList widgetsAt(const Board *board, const QList<QPoint> &points)
+{
+    QWidgetList found;
+    for (QPoint point : points)
+        found << board->childAt(point);
+    return found;
 }
 
 // A player's ways with the mouse button over a picture; only a click acts.
@@ -103,6 +113,8 @@ class TestBoard : public QObject
     Q_OBJECT
 
 private slots:
+    void design_data();
+    void design();
     void limitOfThree_data();
     void limitOfThree();
     void enterActsAsTheButton_data();
@@ -118,6 +130,54 @@ private slots:
     void keepsItsSize_data();
     void keepsItsSize();
 };
+
+void TestBoard::design_data()
+{
+    QTest::addColumn<bool>("twoPlayerBoard");
+    QTest::addColumn<QRect>("button");
+    QTest::addColumn<QRect>("label");
+    QTest::addColumn<QList<int>>("columns"); // of the coin grid, left to right
+    QTest::addColumn<QList<int>>("rows"); // of the coin grid, top to bottom
+    QTest::addColumn<QPoint>("firstCoin"); // coin 1's cell, alone left of the grid
+    QTest::addColumn<QList<QPoint>>("onButton"); // where the button lies over the label
+    QTest::addColumn<QList<QPoint>>("onLabel"); // where the label shows around it
+    QTest::addColumn<QList<int>>("timers"); // the intervals of the board's own timers
+    QTest::newRow("Coin") << false << QRect(39, 312, 158, 28) << QRect(13, 199, 209, 145)
+                          << QList<int> {240, 296, 352, 408}
+                          << QList<int> {32, 88, 144, 196, 252, 308} << QPoint(181, 141)
+                          << QList<QPoint> {{39, 312}, {100, 320}, {196, 339}}
+                          << QList<QPoint> {{100, 250}, {15, 330}, {100, 341}} << QList<int> {500};
+    QTest::newRow("coin1") << true << QRect(22, 310, 206, 28) << QRect(12, 197, 222, 145)
+                           << QList<int> {247, 303, 359, 415}
+                           << QList<int> {32, 88, 144, 200, 256, 312} << QPoint(186, 141)
+                           << QList<QPoint> {{22, 310}, {100, 320}, {227, 337}}
+                           << QList<QPoint> {{100, 250}, {15, 330}, {100, 340}} << QList<int>();
+}
+
+void TestBoard::design()
+{
+    QFETCH(bool, twoPlayerBoard);
+    QFETCH(QRect, button);
+    QFETCH(QRect, label);
+    QFETCH(QList<int>, columns);
+    QFETCH(QList<int>, rows);
+    QFETCH(QPoint, firstCoin);
+    QFETCH(QList<QPoint>, onButton);
+    QFETCH(QList<QPoint>, onLabel);
+    QFETCH(QList<int>, timers);
+    Game game;
+    Board *board = startBoard(game, twoPlayerBoard);
+    verifySharedLook(board);
+    QCOMPARE(board->Command1->geometry(), button);
+    QCOMPARE(board->Label1->geometry(), label);
+    verifyCoinCells(board, cellsFromGrid(columns, rows, firstCoin));
+    QCOMPARE(widgetsAt(board, onButton), QWidgetList(onButton.size(), board->Command1));
+    QCOMPARE(widgetsAt(board, onLabel), QWidgetList(onLabel.size(), board->Label1));
+    QList<int> intervals;
+    for (const QTimer *timer : board->findChildren<QTimer *>(Qt::FindDirectChildrenOnly))
+        intervals << timer->interval();
+    QCOMPARE(intervals, timers);
+}
 
 void TestBoard::limitOfThree_data()
 {

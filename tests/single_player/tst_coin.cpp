@@ -1,5 +1,4 @@
 // The single-player board, driven through its window with a scripted platform.
-#include "boardlook.h"
 #include "game.h"
 
 #include <QLabel>
@@ -26,8 +25,6 @@ private slots:
     void playerTakesLastCoin_data();
     void playerTakesLastCoin();
     void computerTakesLastCoin();
-    void layout();
-    void coinCells();
     void closeAsTheTickFallsDue();
     void closedByTheDesktop();
     void inertPlaces_data();
@@ -256,27 +253,6 @@ void TestCoin::computerTakesLastCoin()
     QCOMPARE(putAway(coin), allPutAway);
     QTest::qWait(600);
     QCOMPARE(game.platform.beeps, 26);
-}
-
-void TestCoin::layout()
-{
-    Game game;
-    Coin *coin = game.startPlayerOpening();
-    verifySharedLook(coin);
-    QCOMPARE(coin->Command1->geometry(), QRect(39, 312, 158, 28));
-    QCOMPARE(coin->Label1->geometry(), QRect(13, 199, 209, 145));
-    QCOMPARE(coin->Timer1->interval(), 500);
-
-    // The button is drawn over the label's lowest part.
-    QCOMPARE(coin->childAt(100, 320), coin->Command1);
-    QCOMPARE(coin->childAt(100, 250), coin->Label1);
-}
-
-void TestCoin::coinCells()
-{
-    Game game;
-    verifyCoinCells(game.startPlayerOpening(),
-                    cellsFromGrid({240, 296, 352, 408}, {32, 88, 144, 196, 252, 308}, {181, 141}));
 }
 
 void TestCoin::closeAsTheTickFallsDue()

@@ -1,5 +1,4 @@
 // The two-player board, driven through its window with a scripted platform.
-#include "boardlook.h"
 #include "game.h"
 
 #include <QLabel>
@@ -35,8 +34,6 @@ private slots:
     void lastCoinOfTheMatch_data();
     void lastCoinOfTheMatch();
     void namesArePlainText();
-    void window();
-    void coinCells();
     void menuPicture();
 };
 
@@ -279,29 +276,6 @@ void TestCoin1::namesArePlainText()
     playTurns(board, {3, 3, 3, 3, 3, 3, 3});
     takeCoins(board, 3); // the first player takes the last coin
     QCOMPARE(game.platform.boxes, (QList<Box> {{"End of Match", second + " wins!!"}}));
-}
-
-void TestCoin1::window()
-{
-    Game game;
-    coin1 *board = game.startTwoPlayerMatch();
-    verifySharedLook(board);
-    QCOMPARE(board->Command1->geometry(), QRect(22, 310, 206, 28));
-    QCOMPARE(board->Label1->geometry(), QRect(12, 197, 222, 145));
-
-    // The button is drawn over the label's lowest part, the label shows around it.
-    QCOMPARE(board->childAt(22, 310), board->Command1);
-    QCOMPARE(board->childAt(227, 337), board->Command1);
-    QCOMPARE(board->childAt(100, 250), board->Label1);
-    QCOMPARE(board->childAt(15, 330), board->Label1);
-    QCOMPARE(board->childAt(100, 340), board->Label1);
-}
-
-void TestCoin1::coinCells()
-{
-    Game game;
-    verifyCoinCells(game.startTwoPlayerMatch(),
-                    cellsFromGrid({247, 303, 359, 415}, {32, 88, 144, 200, 256, 312}, {186, 141}));
 }
 
 void TestCoin1::menuPicture()

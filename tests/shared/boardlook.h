@@ -6,11 +6,10 @@
 #include "shared/picture.h"
 
 #include <QLabel>
+#include <QList>
 #include <QMap>
 #include <QPushButton>
 #include <QTest>
-
-#include <array>
 
 // The indexes as they stand in the grid's six rows of four, on both boards.
 constexpr int coinGrid[6][4] = {{9, 10, 7, 11}, {19, 20, 12, 13}, {23, 22, 25, 21},
@@ -18,8 +17,8 @@ constexpr int coinGrid[6][4] = {{9, 10, 7, 11}, {19, 20, 12, 13}, {23, 22, 25, 2
 
 // Each coin's place from the grid's columns and rows: coin 5 stands 8 pixels above
 // its row, coin 1 alone to the left of the grid.
-inline QMap<int, QRect> cellsFromGrid(const std::array<int, 4> &columns,
-                                      const std::array<int, 6> &rows, QPoint coin1)
+inline QMap<int, QRect> cellsFromGrid(const QList<int> &columns, const QList<int> &rows,
+                                      QPoint coin1)
 {
     const QSize coin(39, 38);
     QMap<int, QRect> cells {{1, QRect(coin1, coin)}};
