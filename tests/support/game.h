@@ -222,6 +222,13 @@ template <typename ThePlatform> struct BasicGame
         return coin();
     }
 
+    // Ann opening against the computer, or Ann and Bob on the two-player board with Ann on
+    // move; forgets the set-up's boxes.
+    Board *startBoard(bool twoPlayerBoard)
+    {
+        return twoPlayerBoard ? static_cast<Board *>(startTwoPlayerMatch()) : startPlayerOpening();
+    }
+
     // Loads and shows the two-player board for these two names; forgets the set-up's boxes.
     coin1 *startTwoPlayerMatch(const QString &first = QStringLiteral("Ann"),
                                const QString &second = QStringLiteral("Bob"))
