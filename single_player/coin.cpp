@@ -92,8 +92,7 @@ void Coin::pressTurnButton(Press press)
     }
     if (CoinsLeft == 0)
         endMatch(QStringLiteral("You Win!!"));
-    // Every press ends with the button drawn released, whether a click, Enter or the
-    // set-up's own press from code began it; it runs no handler.
+    // Every press ends here, the button drawn released however it was pressed; no handler runs.
     Command1->setDown(false);
 }
 

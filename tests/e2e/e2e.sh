@@ -67,7 +67,8 @@ start_game()
 }
 
 # Starts the game with standard stream $1 (0, 1 or 2) closed and no runtime folder in
-# the environment, so that Qt has a warning to write as the game starts.
+# the environment, so that Qt has a warning to write as the game starts (and makes the
+# folder it falls back on in TMPDIR, which goes with the work folder).
 start_game_without_stream()
 {
     (
@@ -76,7 +77,7 @@ start_game_without_stream()
         1) exec >&- ;;
         2) exec 2>&- ;;
         esac
-        exec env -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=xcb \
+        exec env -u XDG_RUNTIME_DIR TMPDIR="$work" QT_QPA_PLATFORM=xcb \
             DBUS_SESSION_BUS_ADDRESS=unix:path="$work/no-session-bus" \
             timeout "$lifetime" "$game"
     ) >"$work/game.log" 2>&1 </dev/null &

@@ -28,7 +28,7 @@ QWidgetList widgetsAt(const Board *board, const QList<QPoint> &points)
 enum class Gesture {
     Click, // press and release on the picture
     DragOff, // press on the picture, release off it: the press taken back
-    DragOn, // press off the picture, release on it
+    DragOn, // press off the picture, release on it: the window keeps it from the picture
     StrayRelease, // a release that comes to the picture with no press of its own
 };
 

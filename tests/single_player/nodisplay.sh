@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts the game where no display can be opened: with DISPLAY unset or empty, naming a
 # display that nothing serves, and naming one whose server refuses the game. Each time the
-# game must say so in one line on stderr and end with status 1 rather than abort. A
-# platform that Qt cannot find is another failure, and Qt's own message tells it.
+# game must say so in one line on stderr, after the X library's own word on a refusal, and
+# end with status 1 rather than abort. A platform that Qt cannot find is another failure,
+# and Qt's own message tells it. Each run has 10 s, well within the test's time limit.
 # Usage: nodisplay.sh PATH-TO-quibbet
 set -uo pipefail
 source "$(dirname "$0")/../support/xserver.sh"
@@ -37,16 +38,19 @@ expect_refusal()
     local what=$1 line=$2 refusal=$3
     shift 3
     env -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE "$@" QT_QPA_PLATFORM=xcb \
-        timeout 30 "$game" >"$work/out" 2>"$work/err" </dev/null
+        timeout 10 "$game" >"$work/out" 2>"$work/err" </dev/null
     local status=$?
-    local expected=$line
-    [ -n "$refusal" ] && expected=$refusal$'\n\n'$line
+    if [ -n "$refusal" ]; then
+        printf '%s\n\n%s\n' "$refusal" "$line" >"$work/expected"
+    else
+        printf '%s\n' "$line" >"$work/expected"
+    fi
     local seen
     seen="status $status, stdout [$(cat "$work/out")], stderr [$(cat "$work/err")]"
-    if [ "$status" = 1 ] && [ ! -s "$work/out" ] && [ "$(cat "$work/err")" = "$expected" ]; then
+    if [ "$status" = 1 ] && [ ! -s "$work/out" ] && cmp -s "$work/err" "$work/expected"; then
         echo "ok   - $what"
     else
-        echo "FAIL - $what: expected status 1 and stderr [$expected]; seen $seen"
+        echo "FAIL - $what: expected status 1 and stderr [$(cat "$work/expected")]; seen $seen"
         failures=$((failures + 1))
     fi
 }
@@ -69,7 +73,7 @@ expect_refusal "DISPLAY with a line break and an escape" "$(refused_line "$displ
 
 # A server that lets in only holders of its cookie, and the game without one, as when it is
 # started through su.
-if start_x "$work" 60 >"$work/xvfb-start"; then
+if start_x "$work" 30 >"$work/xvfb-start"; then
     : >"$work/no-cookies"
     expect_refusal "DISPLAY=$DISPLAY, whose server refuses the game" "$(refused_line "$DISPLAY")" \
         "Authorization required, but no authorization protocol specified" \
@@ -81,7 +85,7 @@ fi
 
 # Qt aborts here: the subshell keeps the shell's own word of it out of the log.
 (
-    QT_QPA_PLATFORM=no-such-platform timeout 30 "$game" >"$work/out" 2>"$work/err" </dev/null
+    QT_QPA_PLATFORM=no-such-platform timeout 10 "$game" >"$work/out" 2>"$work/err" </dev/null
     exit $?
 ) 2>/dev/null
 status=$?

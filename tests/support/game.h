@@ -168,10 +168,8 @@ inline QMenu *choose(Board *board, const char *item)
 {
     return withMenu(board, [item](QMenu *menu) {
         QAction *action = menu->findChild<QAction *>(QString::fromLatin1(item));
-        if (action)
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-        else
-            menu->close();
+        QVERIFY2(action, item);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
     });
 }
 

@@ -90,7 +90,8 @@ struct RealEnd : ScriptedPlatform
 namespace QTest {
 
 // Lists of boxes compare whole: Qt Test would show only the sizes of two lists of
-// different lengths, and a box too many or too few is the usual failure.
+// different lengths, and a box too many or too few is the usual failure. The helper
+// that takes the printers as callbacks is Qt Test's own since Qt 6.4.
 inline bool qCompare(const QList<ScriptedPlatform::Box> &actual,
                      const QList<ScriptedPlatform::Box> &expected, const char *actualExpression,
                      const char *expectedExpression, const char *file, int line)
