@@ -53,16 +53,20 @@ fatal()
     exit 1
 }
 
+# Runs the game, with these arguments, on the real desktop platform whatever the test
+# environment says, in place of the calling shell. This bare X session has no session bus:
+# say so, or D-Bus tries to launch one for it (and, where it cannot, leaks its buffer at exit).
+run_game()
+{
+    QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-session-bus \
+        exec timeout "$lifetime" "$game" "$@"
+}
+
 # Starts the game, with these arguments, if any.
 start_game()
 {
     mkdir -p -m 700 "$work/runtime"
-    # The real desktop platform, whatever the test environment says. This bare X session
-    # has no session bus: say so, or D-Bus tries to launch one for it (and, where it
-    # cannot, leaks its buffer at exit).
-    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime \
-        DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-session-bus \
-        timeout "$lifetime" "$game" "$@" >"$work/game.log" 2>&1 &
+    (XDG_RUNTIME_DIR=$work/runtime run_game "$@") >"$work/game.log" 2>&1 &
     game_pid=$!
 }
 
@@ -77,9 +81,8 @@ start_game_without_stream()
         1) exec >&- ;;
         2) exec 2>&- ;;
         esac
-        exec env -u XDG_RUNTIME_DIR TMPDIR="$work" QT_QPA_PLATFORM=xcb \
-            DBUS_SESSION_BUS_ADDRESS=unix:path="$work/no-session-bus" \
-            timeout "$lifetime" "$game"
+        unset XDG_RUNTIME_DIR
+        TMPDIR=$work run_game
     ) >"$work/game.log" 2>&1 </dev/null &
     game_pid=$!
 }
